@@ -63,9 +63,9 @@ bool RoutineRunner::IsDue(Entry& entry, const Time& time) const {
         case RoutineWait::Kind::kFrame:
             return true;
         case RoutineWait::Kind::kScaled:
-            return time.Now() >= entry.until;
+            return time.Now() >= entry.until - kTolerance;
         case RoutineWait::Kind::kRealtime:
-            return time.UnscaledNow() >= entry.until;
+            return time.UnscaledNow() >= entry.until - kTolerance;
         case RoutineWait::Kind::kUntil: {
             auto& condition = entry.handle.promise().wait.condition;
             return !condition || condition();

@@ -38,6 +38,9 @@ private:
         bool stopped = false;
     };
 
+    // Frame times are sums of doubles; a hair of tolerance keeps a 1 s wait at 60 frames.
+    static constexpr double kTolerance = 1e-6;
+
     void Resume(Entry& entry, const Time& time);
     bool IsDue(Entry& entry, const Time& time) const;
     void Finish(Entry& entry);

@@ -13,8 +13,8 @@ bool TimerQueue::Later(const EntryPtr& a, const EntryPtr& b) {
 
 void TimerQueue::Add(Component& owner, std::string name, double due, double rate,
                      std::function<void()> fn) {
-    auto entry = std::make_shared<Entry>(
-        Entry{Ref<Component>(&owner), &owner, std::move(name), due, rate, nextOrder_++, std::move(fn)});
+    auto entry = std::make_shared<Entry>(Entry{Ref<Component>(&owner), &owner, std::move(name), due,
+                                               due, rate, 0, nextOrder_++, std::move(fn)});
     if (running_) {
         incoming_.push_back(std::move(entry));
         return;
@@ -49,13 +49,13 @@ bool TimerQueue::IsPending(const Component& owner, std::string_view name) const 
 
 void TimerQueue::Run(double now) {
     running_ = true;
-    while (!heap_.empty() && heap_.front()->due <= now) {
+    while (!heap_.empty() && heap_.front()->due <= now + kTolerance) {
         std::pop_heap(heap_.begin(), heap_.end(), Later);
         EntryPtr entry = std::move(heap_.back());
         heap_.pop_back();
         if (entry->dead || !entry->owner) continue;
         if (entry->rate > 0) {
-            entry->due += entry->rate;
+            entry->due = entry->first + static_cast<double>(++entry->fired) * entry->rate;
             heap_.push_back(entry);
             std::push_heap(heap_.begin(), heap_.end(), Later);
         } else {

@@ -32,14 +32,18 @@ private:
         Ref<Component> owner;
         const Component* ownerKey;
         std::string name;
+        double first;  // due time of the first call
         double due;
         double rate;  // 0 for a one-shot callback
+        std::int64_t fired = 0;
         std::uint64_t order;
         std::function<void()> fn;
         bool dead = false;
     };
     using EntryPtr = std::shared_ptr<Entry>;
     static bool Later(const EntryPtr& a, const EntryPtr& b);
+    // Due times are sums of float delays; a hair of tolerance keeps 0.1 + 0.1 + 0.1 on time.
+    static constexpr double kTolerance = 1e-6;
 
     std::vector<EntryPtr> heap_;
     std::vector<EntryPtr> incoming_;

@@ -8,10 +8,18 @@
 
 namespace engine {
 
-Scene& Component::GetScene() const { return node_->GetScene(); }
-World& Component::GetWorld() const { return node_->GetWorld(); }
-Services& Component::GetServices() const { return GetWorld().GetServices(); }
-Time& Component::GetTime() const { return GetWorld().GetTime(); }
+Scene& Component::GetScene() const {
+    return node_->GetScene();
+}
+World& Component::GetWorld() const {
+    return node_->GetWorld();
+}
+Services& Component::GetServices() const {
+    return GetWorld().GetServices();
+}
+Time& Component::GetTime() const {
+    return GetWorld().GetTime();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && awoken_ && !IsDestroyed() && node_->ActiveInHierarchy();
@@ -40,8 +48,12 @@ void Component::InvokeRepeating(std::string name, float firstDelay, float rate,
                        std::move(fn));
 }
 
-void Component::CancelInvoke(std::string_view name) { GetWorld().Timers().Cancel(*this, name); }
-void Component::CancelInvoke() { GetWorld().Timers().CancelAll(*this); }
+void Component::CancelInvoke(std::string_view name) {
+    GetWorld().Timers().Cancel(*this, name);
+}
+void Component::CancelInvoke() {
+    GetWorld().Timers().CancelAll(*this);
+}
 bool Component::IsInvoking(std::string_view name) const {
     return GetWorld().Timers().IsPending(*this, name);
 }
@@ -51,8 +63,12 @@ void Component::StartRoutine(std::string name, Routine routine) {
     world.Routines().Start(*this, std::move(name), std::move(routine), world.GetTime());
 }
 
-void Component::StopRoutine(std::string_view name) { GetWorld().Routines().Stop(*this, name); }
-void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
+void Component::StopRoutine(std::string_view name) {
+    GetWorld().Routines().Stop(*this, name);
+}
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAll(*this);
+}
 bool Component::IsRoutineRunning(std::string_view name) const {
     return GetWorld().Routines().IsRunning(*this, name);
 }

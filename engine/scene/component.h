@@ -50,7 +50,7 @@ public:
     // --- Routines (C++20 coroutines returning Routine) ---
     // Runs the routine at once up to its first wait; it then resumes from the frame loop.
     void StartRoutine(std::string name, Routine routine);
-    void StopRoutine(std::string_view name);   // every running instance of that name
+    void StopRoutine(std::string_view name);  // every running instance of that name
     void StopAllRoutines();
     bool IsRoutineRunning(std::string_view name) const;
 

@@ -20,9 +20,13 @@ Vec3 Rotated(float degrees, Vec3 p) {
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
-Vec3 Scaled(Vec3 p, Vec3 s) { return {p.x * s.x, p.y * s.y, p.z * s.z}; }
+Vec3 Scaled(Vec3 p, Vec3 s) {
+    return {p.x * s.x, p.y * s.y, p.z * s.z};
+}
 
-float SafeInverse(float v) { return v == 0 ? 0 : 1 / v; }
+float SafeInverse(float v) {
+    return v == 0 ? 0 : 1 / v;
+}
 
 }  // namespace
 
@@ -30,9 +34,13 @@ Node::Node(Scene& scene, std::string name) : scene_(&scene), name_(std::move(nam
 
 Node::~Node() = default;
 
-World& Node::GetWorld() const { return scene_->GetWorld(); }
+World& Node::GetWorld() const {
+    return scene_->GetWorld();
+}
 
-bool Node::IsGone(const Component& c) { return c.IsDestroyed(); }
+bool Node::IsGone(const Component& c) {
+    return c.IsDestroyed();
+}
 
 Node* Node::Child(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
@@ -91,8 +99,12 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, self);
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->ChildCount() - 1 : 0); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(parent_ ? parent_->ChildCount() - 1 : 0);
+}
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Node::IsChildOf(const Node& ancestor) const {
     for (const Node* n = this; n; n = n->parent_) {
@@ -130,11 +142,13 @@ void Node::SetParent(Node& newParent, bool worldPositionStays) {
     newParent.children_.push_back(self);
     std::vector<Node*> subtree;
     CollectSubtree(subtree);
-    for (Node* n : subtree) n->scene_ = newParent.scene_;
+    for (Node* n : subtree)
+        n->scene_ = newParent.scene_;
     if (worldPositionStays) {
         const Vec3 parentScale = newParent.LossyScale();
         rotation_ = worldRotation - newParent.Rotation();
-        scale_ = {worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
+        scale_ = {worldScale.x * SafeInverse(parentScale.x),
+                  worldScale.y * SafeInverse(parentScale.y),
                   worldScale.z * SafeInverse(parentScale.z)};
         SetPosition(worldPosition);
     }
@@ -143,7 +157,8 @@ void Node::SetParent(Node& newParent, bool worldPositionStays) {
 
 void Node::CollectSubtree(std::vector<Node*>& out) {
     out.push_back(this);
-    for (const auto& child : children_) child->CollectSubtree(out);
+    for (const auto& child : children_)
+        child->CollectSubtree(out);
 }
 
 void Node::SetActive(bool active) {
@@ -166,7 +181,8 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
         if (state == n->activeInHierarchy_ && n != this) continue;
         n->activeInHierarchy_ = state;
         changed.push_back(n);
-        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
     World& world = GetWorld();
     for (Node* n : changed) {
@@ -191,7 +207,8 @@ Vec3 Node::ParentSpacePivotOffset() const {
 Vec3 Node::LocalPosition() const {
     if (!rect_) return position_;
     const Vec3 offset = ParentSpacePivotOffset();
-    return {offset.x + rect_->anchoredPosition.x, offset.y + rect_->anchoredPosition.y, position_.z};
+    return {offset.x + rect_->anchoredPosition.x, offset.y + rect_->anchoredPosition.y,
+            position_.z};
 }
 
 void Node::SetLocalPosition(Vec3 position) {
@@ -218,7 +235,9 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return {p.x * SafeInverse(scale_.x), p.y * SafeInverse(scale_.y), p.z * SafeInverse(scale_.z)};
 }
 
-Vec3 Node::Position() const { return parent_ ? parent_->TransformPoint(LocalPosition()) : LocalPosition(); }
+Vec3 Node::Position() const {
+    return parent_ ? parent_->TransformPoint(LocalPosition()) : LocalPosition();
+}
 
 void Node::SetPosition(Vec3 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
@@ -226,13 +245,15 @@ void Node::SetPosition(Vec3 world) {
 
 float Node::Rotation() const {
     float total = 0;
-    for (const Node* n = this; n; n = n->parent_) total += n->rotation_;
+    for (const Node* n = this; n; n = n->parent_)
+        total += n->rotation_;
     return total;
 }
 
 Vec3 Node::LossyScale() const {
     Vec3 total{1, 1, 1};
-    for (const Node* n = this; n; n = n->parent_) total = Scaled(total, n->scale_);
+    for (const Node* n = this; n; n = n->parent_)
+        total = Scaled(total, n->scale_);
     return total;
 }
 

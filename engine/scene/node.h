@@ -39,18 +39,18 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     Node* Parent() const { return parent_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
-    Node* Child(int index) const;                    // nullptr when out of range
-    Node& AddChild(std::string name);                // new active child at the end
-    Node* Find(std::string_view path) const;         // "Bg/Board": child names joined by '/'
-    Node& Require(std::string_view path) const;      // Find that asserts the path exists
+    Node* Child(int index) const;                // nullptr when out of range
+    Node& AddChild(std::string name);            // new active child at the end
+    Node* Find(std::string_view path) const;     // "Bg/Board": child names joined by '/'
+    Node& Require(std::string_view path) const;  // Find that asserts the path exists
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     void SetAsFirstSibling();
     // Moves the node under another parent; by default it keeps its world placement.
     void SetParent(Node& newParent, bool worldPositionStays = true);
-    bool IsChildOf(const Node& ancestor) const;      // true for the node itself too
-    std::string Path() const;                        // names from the scene root, for messages
+    bool IsChildOf(const Node& ancestor) const;  // true for the node itself too
+    std::string Path() const;                    // names from the scene root, for messages
 
     // --- Activation ---
     bool ActiveSelf() const { return activeSelf_; }
@@ -64,23 +64,23 @@ public:
     void SetLocalRotation(float degrees) { rotation_ = degrees; }
     Vec3 LocalScale() const { return scale_; }
     void SetLocalScale(Vec3 scale) { scale_ = scale; }
-    Vec3 Position() const;                           // world position
+    Vec3 Position() const;  // world position
     void SetPosition(Vec3 world);
-    float Rotation() const;                          // world rotation about z
-    Vec3 LossyScale() const;                         // world scale, ignoring rotation
-    Vec3 TransformPoint(Vec3 local) const;           // local point -> world
-    Vec3 InverseTransformPoint(Vec3 world) const;    // world point -> local
+    float Rotation() const;                        // world rotation about z
+    Vec3 LossyScale() const;                       // world scale, ignoring rotation
+    Vec3 TransformPoint(Vec3 local) const;         // local point -> world
+    Vec3 InverseTransformPoint(Vec3 world) const;  // world point -> local
 
     // --- Interface layout ---
     bool HasRect() const { return rect_.has_value(); }
-    void SetRect(const RectTransform& rect);         // makes this an interface node
-    const RectTransform& Rect() const;               // asserts HasRect()
+    void SetRect(const RectTransform& rect);  // makes this an interface node
+    const RectTransform& Rect() const;        // asserts HasRect()
     Vec2 AnchoredPosition() const { return Rect().anchoredPosition; }
     void SetAnchoredPosition(Vec2 position);
     Vec2 SizeDelta() const { return Rect().sizeDelta; }
     void SetSizeDelta(Vec2 size);
-    Vec2 RectSize() const;                           // actual size after anchoring
-    engine::Rect LocalRect() const;                  // own rectangle in own local space
+    Vec2 RectSize() const;           // actual size after anchoring
+    engine::Rect LocalRect() const;  // own rectangle in own local space
     // Four world corners: lower left, upper left, upper right, lower right.
     std::vector<Vec3> WorldCorners() const;
 
@@ -121,8 +121,10 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+        for (auto* t : GetComponents<T>())
+            out.push_back(t);
+        for (const auto& child : children_)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -150,7 +152,7 @@ private:
     void CollectSubtree(std::vector<Node*>& out);
     void MarkSubtreeDestroyed();
     std::shared_ptr<Node> DetachFromParent();
-    Vec3 ParentSpacePivotOffset() const;              // anchor reference point in parent space
+    Vec3 ParentSpacePivotOffset() const;  // anchor reference point in parent space
 
     Scene* scene_;
     std::string name_;

@@ -13,8 +13,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::uint64_t Id() const { return id_; }            // unique for the life of the process
-    bool IsDestroyed() const { return destroyed_; }     // true from the moment of destruction
+    std::uint64_t Id() const { return id_; }         // unique for the life of the process
+    bool IsDestroyed() const { return destroyed_; }  // true from the moment of destruction
 
 private:
     friend class World;

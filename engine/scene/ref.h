@@ -13,8 +13,8 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: lets `ref = nullptr` clear a reference
-    Ref(T* target) { Reset(target); }  // NOLINT: a pointer to a live object converts
+    Ref(std::nullptr_t) {}              // NOLINT: lets `ref = nullptr` clear a reference
+    Ref(T* target) { Reset(target); }   // NOLINT: a pointer to a live object converts
     Ref(T& target) { Reset(&target); }  // NOLINT
 
     // The target, or nullptr when it was never set or has been destroyed.

@@ -16,23 +16,25 @@ class TweenManager;
 class Audio;
 class Input;
 class Renderer;
+class SpriteLibrary;
 class Network;
 class AdSdk;
 
 struct Services {
-    WallClock* clock = nullptr;           // "now", UTC and local
-    Random* random = nullptr;             // the one seedable generator
-    PreferenceStore* prefs = nullptr;     // ints, floats, strings by key
-    SaveStore* save = nullptr;            // arrays, lists and records by key
-    ContentLibrary* content = nullptr;    // data assets by resource name
-    TemplateLibrary* templates = nullptr; // node-tree builders by name
-    Localization* localization = nullptr; // current language and translation tables
-    TweenManager* tweens = nullptr;       // every running tween and sequence
-    Audio* audio = nullptr;               // music and effects
-    Input* input = nullptr;               // pointer, touches, keys, interface hit test
-    Renderer* renderer = nullptr;         // drawing; also screen size for layout
-    Network* network = nullptr;           // reachability
-    AdSdk* ads = nullptr;                 // the advertising SDK
+    WallClock* clock = nullptr;            // "now", UTC and local
+    Random* random = nullptr;              // the one seedable generator
+    PreferenceStore* prefs = nullptr;      // ints, floats, strings by key
+    SaveStore* save = nullptr;             // arrays, lists and records by key
+    ContentLibrary* content = nullptr;     // data assets by resource name
+    TemplateLibrary* templates = nullptr;  // node-tree builders by name
+    Localization* localization = nullptr;  // current language and translation tables
+    TweenManager* tweens = nullptr;        // every running tween and sequence
+    Audio* audio = nullptr;                // music and effects
+    Input* input = nullptr;                // pointer, touches, keys, interface hit test
+    Renderer* renderer = nullptr;          // drawing; also screen size for layout
+    SpriteLibrary* sprites = nullptr;      // sprite sizes and pivots (textures when drawing)
+    Network* network = nullptr;            // reachability
+    AdSdk* ads = nullptr;                  // the advertising SDK
 };
 
 }  // namespace engine

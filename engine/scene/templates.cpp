@@ -9,7 +9,9 @@ void TemplateLibrary::Register(std::string name, Builder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool TemplateLibrary::Has(std::string_view name) const { return builders_.contains(name); }
+bool TemplateLibrary::Has(std::string_view name) const {
+    return builders_.contains(name);
+}
 
 Node* TemplateLibrary::Instantiate(std::string_view name, Node& parent) const {
     auto it = builders_.find(name);

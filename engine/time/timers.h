@@ -19,8 +19,7 @@ class Component;
 
 class TimerQueue {
 public:
-    void Add(Component& owner, std::string name, double due, double rate,
-             std::function<void()> fn);
+    void Add(Component& owner, std::string name, double due, double rate, std::function<void()> fn);
     void Cancel(const Component& owner, std::string_view name);
     void CancelAll(const Component& owner);
     bool IsPending(const Component& owner, std::string_view name) const;

@@ -13,7 +13,8 @@ World::World(Services services)
     : services_(services), sceneManager_(std::make_unique<SceneManager>(*this)) {}
 
 World::~World() {
-    while (!scenes_.empty()) UnloadScene(*scenes_.back());
+    while (!scenes_.empty())
+        UnloadScene(*scenes_.back());
     graveyard_.clear();
     components_.clear();
 }
@@ -24,7 +25,8 @@ void World::AddSystem(Phase phase, std::function<void()> system) {
 
 void World::RunSystems(Phase phase) {
     auto& list = systems_[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i]();
 }
 
 void World::Step(double realSeconds) {
@@ -120,7 +122,8 @@ void World::ActivateScene(Scene& scene) {
 
 void World::UnloadScene(Scene& scene) {
     Node& root = scene.Root();
-    while (root.ChildCount() > 0) DestroyNode(*root.Child(root.ChildCount() - 1));
+    while (root.ChildCount() > 0)
+        DestroyNode(*root.Child(root.ChildCount() - 1));
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
                            [&](const auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
@@ -141,15 +144,20 @@ Scene& World::PersistentScene() {
     return *persistent_;
 }
 
-void World::DontDestroyOnLoad(Node& node) { node.SetParent(PersistentScene().Root()); }
+void World::DontDestroyOnLoad(Node& node) {
+    node.SetParent(PersistentScene().Root());
+}
 
 std::vector<Scene*> World::Scenes() const {
     std::vector<Scene*> list;
-    for (const auto& s : scenes_) list.push_back(s.get());
+    for (const auto& s : scenes_)
+        list.push_back(s.get());
     return list;
 }
 
-World::CreationBatch::CreationBatch(World& world) : world_(world) { ++world_.batchDepth_; }
+World::CreationBatch::CreationBatch(World& world) : world_(world) {
+    ++world_.batchDepth_;
+}
 
 World::CreationBatch::~CreationBatch() {
     if (--world_.batchDepth_ > 0) return;
@@ -194,7 +202,8 @@ void World::DisableComponent(Component& c) {
 
 void World::OnBecameActive(Node& node) {
     const auto components = node.components_;
-    for (const auto& c : components) EnableComponent(*c);
+    for (const auto& c : components)
+        EnableComponent(*c);
 }
 
 void World::OnBecameInactive(Node& node) {
@@ -232,13 +241,17 @@ void World::DestroyNode(Node& node) {
     node.CollectSubtree(subtree);
     for (Node* n : subtree) {
         const auto components = n->components_;
-        for (const auto& c : components) RetireComponent(*c);
+        for (const auto& c : components)
+            RetireComponent(*c);
     }
-    for (Node* n : subtree) n->MarkDestroyed();
+    for (Node* n : subtree)
+        n->MarkDestroyed();
     if (auto self = node.DetachFromParent()) graveyard_.push_back(std::move(self));
 }
 
-void World::Destroy(Object& object) { pendingDestroys_.emplace_back(&object); }
+void World::Destroy(Object& object) {
+    pendingDestroys_.emplace_back(&object);
+}
 
 void World::DestroyImmediate(Object& object) {
     if (auto* node = dynamic_cast<Node*>(&object)) {
@@ -248,8 +261,14 @@ void World::DestroyImmediate(Object& object) {
     }
 }
 
-void Destroy(Node& node) { node.GetWorld().Destroy(node); }
-void Destroy(Component& component) { component.GetWorld().Destroy(component); }
-void DestroyImmediate(Node& node) { node.GetWorld().DestroyImmediate(node); }
+void Destroy(Node& node) {
+    node.GetWorld().Destroy(node);
+}
+void Destroy(Component& component) {
+    component.GetWorld().Destroy(component);
+}
+void DestroyImmediate(Node& node) {
+    node.GetWorld().DestroyImmediate(node);
+}
 
 }  // namespace engine

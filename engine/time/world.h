@@ -113,7 +113,7 @@ private:
     Scene* persistent_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;  // creation order
     std::vector<Ref<Object>> pendingDestroys_;
-    std::vector<std::shared_ptr<Object>> graveyard_;      // freed at the end of the frame
+    std::vector<std::shared_ptr<Object>> graveyard_;  // freed at the end of the frame
     int batchDepth_ = 0;
     std::vector<Ref<Component>> batch_;
 };

@@ -140,8 +140,8 @@ TEST_F(LifecycleTest, DestroyImmediateEmptiesEveryReferenceToTheSubtree) {
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(recorderRef);
     EXPECT_EQ(parentRef.Get(), nullptr);
-    EXPECT_THAT(log, ElementsAre("child:Awake", "child:OnEnable", "child:OnDisable",
-                                 "child:OnDestroy"));
+    EXPECT_THAT(log,
+                ElementsAre("child:Awake", "child:OnEnable", "child:OnDisable", "child:OnDestroy"));
     world.Step(kFrame);  // the freed nodes are released without a trace
     EXPECT_EQ(scene.Root().ChildCount(), 0);
 }

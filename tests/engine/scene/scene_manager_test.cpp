@@ -1,6 +1,7 @@
+#include "engine/scene/scene_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/scene_manager.h"
 #include "engine/time/world.h"
 #include "tests/engine/scene/recorder.h"
 
@@ -17,9 +18,8 @@ TEST(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     scenes.Register(0, "Loading", [&](Scene& s) {
         s.Root().AddChild("Logo").AddComponent<Recorder>(log, "loading");
     });
-    scenes.Register(1, "Main", [&](Scene& s) {
-        s.Root().AddChild("Hub").AddComponent<Recorder>(log, "main");
-    });
+    scenes.Register(
+        1, "Main", [&](Scene& s) { s.Root().AddChild("Hub").AddComponent<Recorder>(log, "main"); });
     Scene& loading = scenes.Load(0);
     Ref<Node> logo(loading.Find("Logo"));
     world.Step(0.1);
@@ -27,7 +27,8 @@ TEST(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     auto load = scenes.LoadAsync(1);
     load->SetAllowActivation(false);
     EXPECT_FLOAT_EQ(load->Progress(), 0);
-    for (int i = 0; i < 5; ++i) world.Step(0.1);
+    for (int i = 0; i < 5; ++i)
+        world.Step(0.1);
     EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
     EXPECT_FALSE(load->IsDone());
     EXPECT_EQ(std::count(log.begin(), log.end(), "main:Awake"), 0) << "held back: not awake";

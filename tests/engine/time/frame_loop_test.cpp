@@ -78,7 +78,8 @@ TEST_P(FixedStepScaleTest, StepsFollowScaledTime) {
     Probe& probe = AddProbe();
     world.Step(0);  // start the probe
     world.GetTime().SetTimeScale(GetParam().timeScale);
-    for (int i = 0; i < 60; ++i) world.Step(1.0 / 60.0);
+    for (int i = 0; i < 60; ++i)
+        world.Step(1.0 / 60.0);
     EXPECT_EQ(probe.fixedSteps, GetParam().expectedSteps);
     EXPECT_FLOAT_EQ(world.GetTime().FixedDeltaTime(), 0.02f);
 }

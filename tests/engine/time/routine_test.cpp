@@ -61,7 +61,8 @@ protected:
         runner = &scene.Root().AddChild("Runner").AddComponent<Runner>(log);
     }
     void Frames(int n, double seconds = 0.1) {
-        for (int i = 0; i < n; ++i) world.Step(seconds);
+        for (int i = 0; i < n; ++i)
+            world.Step(seconds);
     }
     Log log;  // outlives the world: components write to it while the world shuts down
     World world;

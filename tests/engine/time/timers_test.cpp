@@ -20,7 +20,8 @@ protected:
     // Steps whole frames of the given length until scaled time passes `seconds`.
     void Run(double seconds, double frame = 0.05) {
         const double end = world.GetTime().Now() + seconds - 1e-9;
-        while (world.GetTime().Now() < end) world.Step(frame);
+        while (world.GetTime().Now() < end)
+            world.Step(frame);
     }
     std::function<void()> Note(std::string what) {
         return [this, what] { log.push_back(what + "@" + std::to_string(Ticks())); };
@@ -62,7 +63,8 @@ TEST_F(TimersTest, TiesGoByDueTimeThenRegistrationOrder) {
 TEST_F(TimersTest, AtOnceFiresEvenWhenPausedButRepeatsWaitForScaledTime) {
     world.GetTime().SetTimeScale(0);
     owner->InvokeRepeating("show", 0, 0.5f, Note("show"));
-    for (int i = 0; i < 10; ++i) world.Step(0.1);
+    for (int i = 0; i < 10; ++i)
+        world.Step(0.1);
     EXPECT_THAT(log, ElementsAre("show@0"));
     world.GetTime().SetTimeScale(1);
     Run(0.5);
@@ -72,7 +74,8 @@ TEST_F(TimersTest, AtOnceFiresEvenWhenPausedButRepeatsWaitForScaledTime) {
 TEST_F(TimersTest, TripleSpeedFiresThreeTimesAsOften) {
     owner->InvokeRepeating("step", 0.5f, 0.5f, Note("step"));
     world.GetTime().SetTimeScale(3);
-    for (int i = 0; i < 20; ++i) world.Step(0.05);  // one real second
+    for (int i = 0; i < 20; ++i)
+        world.Step(0.05);  // one real second
     EXPECT_EQ(log.size(), 6u);
 }
 

@@ -1,0 +1,23 @@
+#include <iostream>
+#include <variant>
+
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    auto parsed = app::ParseOptions(argc, argv);
+    if (auto* error = std::get_if<app::ParseError>(&parsed)) {
+        std::cerr << "tenant-tower: " << error->message << "\n" << app::Usage();
+        return 2;
+    }
+    const auto& options = std::get<app::Options>(parsed);
+    if (options.mode == app::Mode::kHelp) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    if (options.mode == app::Mode::kVersion) {
+        std::cout << "tenant-tower " << TOWER_VERSION << "\n";
+        return 0;
+    }
+    std::cerr << "tenant-tower: this build has no game yet\n";
+    return 1;
+}

@@ -1,0 +1,137 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+template <class T>
+std::optional<T> Number(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int, int>> Size(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = Number<int>(text.substr(0, x));
+    const auto h = Number<int>(text.substr(x + 1));
+    if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+const std::vector<std::string_view> kLanguages = {
+    "English", "Chinese",  "Arabic", "Id", "Portuguese", "Spanish", "ChineseTraditional",
+    "Korean",  "Japanese", "German"};
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: tenant-tower [options]\n"
+           "  (no options)          play in a window\n"
+           "  --headless            run without a window as fast as possible, then report\n"
+           "    --hours N           game hours to run (default 1)\n"
+           "    --days N            game days to run, reporting each day\n"
+           "  --screenshot FILE     render offscreen to a PNG and exit\n"
+           "    --at SECONDS        game time to run before the picture (default 2)\n"
+           "    --size WxH          picture size in pixels (default 540x960)\n"
+           "  --lang KEY            interface language: English, Chinese, Arabic, Id, Portuguese,\n"
+           "                        Spanish, ChineseTraditional, Korean, Japanese, German\n"
+           "  --data-dir DIR        where the save lives (default $XDG_DATA_HOME/tenant-tower)\n"
+           "  --seed N              seed of the random numbers (default: from the clock)\n"
+           "  --help                this text\n"
+           "  --version             the game's version\n";
+}
+
+std::variant<Options, ParseError> ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    bool sawHours = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        auto missing = [&] { return ParseError{"option " + std::string(arg) + " needs a value"}; };
+        auto bad = [&](std::string_view v) {
+            return ParseError{"bad value for " + std::string(arg) + ": '" + std::string(v) + "'"};
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.mode = Mode::kHelp;
+            return options;
+        }
+        if (arg == "--version") {
+            options.mode = Mode::kVersion;
+            return options;
+        }
+        if (arg == "--headless") {
+            options.mode = Mode::kHeadless;
+        } else if (arg == "--hours") {
+            auto v = value();
+            if (!v) return missing();
+            auto n = Number<double>(*v);
+            if (!n || !std::isfinite(*n) || *n <= 0 || *n > 24 * 365) return bad(*v);
+            options.hours = *n;
+            sawHours = true;
+        } else if (arg == "--days") {
+            auto v = value();
+            if (!v) return missing();
+            auto n = Number<int>(*v);
+            if (!n || *n <= 0 || *n > 3650) return bad(*v);
+            options.days = *n;
+        } else if (arg == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) return missing();
+            options.mode = Mode::kScreenshot;
+            options.screenshot = std::string(*v);
+        } else if (arg == "--at") {
+            auto v = value();
+            if (!v) return missing();
+            auto n = Number<double>(*v);
+            if (!n || !std::isfinite(*n) || *n < 0 || *n > 86400 * 30) return bad(*v);
+            options.at = *n;
+        } else if (arg == "--size") {
+            auto v = value();
+            if (!v) return missing();
+            auto size = Size(*v);
+            if (!size) return bad(*v);
+            options.width = size->first;
+            options.height = size->second;
+        } else if (arg == "--lang") {
+            auto v = value();
+            if (!v) return missing();
+            bool known = false;
+            for (auto key : kLanguages)
+                known = known || key == *v;
+            if (!known) return bad(*v);
+            options.language = std::string(*v);
+        } else if (arg == "--data-dir") {
+            auto v = value();
+            if (!v || v->empty()) return missing();
+            options.dataDir = std::string(*v);
+        } else if (arg == "--seed") {
+            auto v = value();
+            if (!v) return missing();
+            auto n = Number<std::uint64_t>(*v);
+            if (!n) return bad(*v);
+            options.seed = *n;
+            options.seeded = true;
+        } else {
+            return ParseError{"unknown option: " + std::string(arg)};
+        }
+    }
+    if ((sawHours || options.days > 0) && options.mode != Mode::kHeadless) {
+        return ParseError{"--hours and --days go with --headless"};
+    }
+    if (options.mode == Mode::kHeadless && !sawHours && options.days == 0) options.hours = 1;
+    return options;
+}
+
+}  // namespace app

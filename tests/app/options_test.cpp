@@ -1,0 +1,66 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace app {
+namespace {
+
+std::variant<Options, ParseError> Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "tenant-tower");
+    return ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
+    auto parsed = Parse({"--screenshot", "shot.png", "--at", "12.5", "--size", "1080x2400", "--lang",
+                         "ChineseTraditional", "--data-dir", "/tmp/save", "--seed", "42"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    const auto& o = std::get<Options>(parsed);
+    EXPECT_EQ(o.mode, Mode::kScreenshot);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_DOUBLE_EQ(o.at, 12.5);
+    EXPECT_EQ(o.width, 1080);
+    EXPECT_EQ(o.height, 2400);
+    EXPECT_EQ(o.language, "ChineseTraditional");
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/save"));
+    EXPECT_TRUE(o.seeded);
+    EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(OptionsTest, HeadlessRunsOneHourUnlessTold) {
+    auto plain = std::get<Options>(Parse({"--headless"}));
+    EXPECT_EQ(plain.mode, Mode::kHeadless);
+    EXPECT_DOUBLE_EQ(plain.hours, 1);
+    auto days = std::get<Options>(Parse({"--headless", "--days", "7"}));
+    EXPECT_EQ(days.days, 7);
+    EXPECT_EQ(std::get<Options>(Parse({})).mode, Mode::kWindow);
+    EXPECT_EQ(std::get<Options>(Parse({"--version", "--bogus"})).mode, Mode::kVersion);
+}
+
+class BadOptionTest : public ::testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(BadOptionTest, GivesAOneLineError) {
+    auto parsed = Parse(GetParam());
+    ASSERT_TRUE(std::holds_alternative<ParseError>(parsed));
+    const std::string& message = std::get<ParseError>(parsed).message;
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadOptionTest,
+    ::testing::Values(std::vector<const char*>{"--bogus"}, std::vector<const char*>{"--hours"},
+                      std::vector<const char*>{"--headless", "--hours", "-1"},
+                      std::vector<const char*>{"--headless", "--hours", "3x"},
+                      std::vector<const char*>{"--hours", "2"},
+                      std::vector<const char*>{"--size", "540by960"},
+                      std::vector<const char*>{"--size", "0x960"},
+                      std::vector<const char*>{"--lang", "French"},
+                      std::vector<const char*>{"--lang", "english"},
+                      std::vector<const char*>{"--seed", "-3"},
+                      std::vector<const char*>{"--at", "nan"},
+                      std::vector<const char*>{"--screenshot"}));
+
+}  // namespace
+}  // namespace app

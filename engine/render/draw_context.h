@@ -1,0 +1,48 @@
+#pragma once
+// DrawContext: what a drawable needs to put itself on screen this frame.
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/pixel_space.h"
+#include "engine/scene/math.h"
+
+namespace engine {
+
+class SpriteLibrary;
+class TextRenderer;
+class Node;
+
+struct DrawContext {
+    SDL_Renderer* sdl = nullptr;
+    SpriteLibrary* sprites = nullptr;
+    TextRenderer* text = nullptr;  // null where no text system runs
+    int width = 0;                 // output size in pixels
+    int height = 0;
+    PixelSpace space;        // the space being drawn (world or a canvas)
+    Color tint{1, 1, 1, 1};  // multiplies every colour drawn (canvas-wide fades)
+};
+
+// Where a node's local rectangle lands on screen: the unrotated pixel rectangle, the pivot
+// inside it, the rotation (SDL's clockwise degrees) and the mirroring by negative scales.
+struct ScreenQuad {
+    SDL_FRect rect{};
+    SDL_FPoint pivot{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+ScreenQuad NodeQuad(const Node& node, float left, float bottom, float width, float height,
+                    const PixelSpace& space);
+
+// Texture draws, tinted; each returns quietly when the texture is null.
+void DrawTexture(const DrawContext& ctx, SDL_Texture* texture, const SDL_Rect* source,
+                 const ScreenQuad& quad, Color color);
+// A nine-slice frame: corners keep their size, edges and centre stretch.
+void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale,
+                const float border[4], const ScreenQuad& quad, Color color);
+// A flat rectangle in the quad (rotation ignored), for colour-only images.
+void DrawSolid(const DrawContext& ctx, const ScreenQuad& quad, Color color);
+
+SDL_Color ToSdl(Color c);
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// WorldDrawable: anything drawn in the world through the camera, ordered by sorting layer and
+// order (lowest first). A SortingGroup on an ancestor sorts its whole subtree as one unit at the
+// group's layer and order; inside, each drawable's own layer and order apply. Ties follow the
+// tree order.
+
+#include "engine/render/draw_context.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class WorldDrawable : public Component {
+public:
+    int SortingLayer() const { return sortingLayer_; }
+    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    virtual void Draw(const DrawContext& ctx) = 0;
+
+private:
+    int sortingLayer_ = 0;
+    int sortingOrder_ = 0;
+};
+
+class SortingGroup : public Component {
+public:
+    int SortingLayer() const { return sortingLayer_; }
+    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+private:
+    int sortingLayer_ = 0;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/ui/canvas_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/time/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
+
+namespace engine {
+
+namespace {
+
+// A nested canvas that sorts on its own, or is disabled, is not part of its parent's tree.
+bool SkipsNested(const Node& node) {
+    auto* canvas = node.GetComponent<Canvas>();
+    return canvas && (!canvas->Enabled() || canvas->IsRootCanvas());
+}
+
+SDL_Rect MaskRect(const Node& node, const PixelSpace& space) {
+    const auto corners = node.WorldCorners();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec3& c : corners) {
+        const Vec2 p = space.ToPixels(c);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+            static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
+}
+
+void DrawNode(Node& node, const DrawContext& ctx, bool isRoot, const SDL_Rect* clip) {
+    if (!node.ActiveSelf()) return;
+    if (!isRoot && SkipsNested(node)) return;
+    SDL_Rect ownClip;
+    const SDL_Rect* activeClip = clip;
+    if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        ownClip = MaskRect(node, ctx.space);
+        if (clip) SDL_IntersectRect(&ownClip, clip, &ownClip);
+        activeClip = &ownClip;
+        SDL_RenderSetClipRect(ctx.sdl, activeClip);
+    }
+    for (const auto& c : node.Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->IsActiveAndEnabled()) g->DrawGraphic(ctx);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        DrawNode(*node.Child(i), ctx, false, activeClip);
+    if (activeClip != clip) SDL_RenderSetClipRect(ctx.sdl, clip);
+}
+
+void CollectCanvases(Node& node, CanvasMode mode, std::vector<Canvas*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* c = node.GetComponent<Canvas>();
+        c && c->IsActiveAndEnabled() && c->Mode() == mode && c->IsRootCanvas()) {
+        out.push_back(c);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        CollectCanvases(*node.Child(i), mode, out);
+}
+
+std::vector<Canvas*> CanvasesOf(World& world, CanvasMode mode) {
+    std::vector<Canvas*> canvases;
+    for (Scene* scene : world.Scenes()) {
+        if (scene->IsLoaded()) CollectCanvases(scene->Root(), mode, canvases);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortOrder() < b->SortOrder();
+    });
+    return canvases;
+}
+
+void CollectHits(Node& node, Vec2 point, bool isRoot, std::vector<Graphic*>& hits) {
+    if (!node.ActiveSelf()) return;
+    if (!isRoot && SkipsNested(node)) return;
+    if (auto* mask = node.GetComponent<RectMask>();
+        mask && mask->Enabled() && !RectContains(node, point)) {
+        return;
+    }
+    for (const auto& c : node.Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->IsActiveAndEnabled() && g->RaycastTarget() && g->HitTest(point))
+            hits.push_back(g);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        CollectHits(*node.Child(i), point, false, hits);
+}
+
+// Hits of one canvas, topmost first, appended to hits.
+void HitCanvas(Canvas& canvas, Vec2 point, std::vector<Graphic*>& hits) {
+    std::vector<Graphic*> canvasHits;
+    CollectHits(canvas.GetNode(), point, true, canvasHits);
+    hits.insert(hits.end(), canvasHits.rbegin(), canvasHits.rend());
+}
+
+}  // namespace
+
+void DrawCanvasTree(Node& canvasNode, const DrawContext& ctx) {
+    DrawNode(canvasNode, ctx, true, nullptr);
+}
+
+std::vector<Canvas*> ScreenCanvases(World& world) {
+    return CanvasesOf(world, CanvasMode::kScreen);
+}
+
+void InstallCanvasPass(Renderer& renderer) {
+    renderer.AddPass([](World& world, DrawContext& ctx) {
+        const Vec2 screen{static_cast<float>(ctx.width), static_cast<float>(ctx.height)};
+        for (Canvas* canvas : ScreenCanvases(world)) {
+            DrawContext canvasCtx = ctx;
+            canvasCtx.space = canvas->ScreenSpace(screen);
+            DrawCanvasTree(canvas->GetNode(), canvasCtx);
+        }
+    });
+}
+
+std::vector<Graphic*> RaycastAll(World& world, Vec2 screenPoint) {
+    const Vec2 screen = ScreenSize(world);
+    std::vector<Graphic*> hits;
+    const auto canvases = ScreenCanvases(world);
+    const Vec2 pixel{screenPoint.x, screen.y - screenPoint.y};
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        HitCanvas(**it, (*it)->ScreenSpace(screen).FromPixels(pixel).XY(), hits);
+    }
+    // World canvases (bubbles over tenants) lie under every screen canvas.
+    if (Camera* camera = Camera::Main(world)) {
+        const Vec2 worldPoint = camera->WorldSpace(screen).FromPixels(pixel).XY();
+        const auto worldCanvases = CanvasesOf(world, CanvasMode::kWorld);
+        for (auto it = worldCanvases.rbegin(); it != worldCanvases.rend(); ++it) {
+            HitCanvas(**it, worldPoint, hits);
+        }
+    }
+    return hits;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The interface's drawing and hit testing: every screen canvas over the world, in sort order,
+// each drawn depth first (children over parents).
+
+#include <vector>
+
+#include "engine/render/draw_context.h"
+#include "engine/scene/math.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Node;
+class Renderer;
+class World;
+
+// Adds the screen-canvas pass to a renderer.
+void InstallCanvasPass(Renderer& renderer);
+// Draws one canvas subtree in ctx.space (used by world canvases and the pass).
+void DrawCanvasTree(Node& canvasNode, const DrawContext& ctx);
+// Root screen canvases in draw order (lowest first).
+std::vector<Canvas*> ScreenCanvases(World& world);
+// Every raycast target under a screen point (pixels, origin bottom-left), topmost first.
+std::vector<Graphic*> RaycastAll(World& world, Vec2 screenPoint);
+
+}  // namespace engine

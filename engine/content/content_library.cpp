@@ -1,0 +1,186 @@
+#include "engine/content/content_library.h"
+
+#include <algorithm>
+#include <cassert>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "engine/content/json_text.h"
+#include "engine/content/resource_name.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path WithExtension(const fs::path& relative, std::string_view extension) {
+    fs::path file = relative;
+    file += std::string(extension);
+    return file;
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+// The name with its first folder in lower case, or empty when that changes nothing.
+std::optional<std::string> LowerFirstFolder(std::string_view name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    std::string lowered(name);
+    std::transform(lowered.begin(), lowered.begin() + static_cast<std::ptrdiff_t>(slash),
+                   lowered.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    if (lowered == name) return std::nullopt;
+    return lowered;
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(fs::path root) : root_(fs::absolute(root).lexically_normal()) {
+    if (!root_.has_filename() && root_.has_relative_path()) root_ = root_.parent_path();
+    rootName_ = root_.filename().string();
+}
+
+std::string ContentLibrary::DisplayName(const fs::path& relative) const {
+    if (rootName_.empty() || relative.empty()) return rootName_ + relative.generic_string();
+    return rootName_ + "/" + relative.generic_string();
+}
+
+Result<fs::path> ContentLibrary::CheckedName(std::string_view resourceName) const {
+    if (auto problem = ResourceNameProblem(resourceName)) {
+        return ContentError(
+            DisplayName(""), "",
+            "refused resource name \"" + PrintableName(resourceName) + "\": " + *problem);
+    }
+    return fs::path(resourceName);
+}
+
+bool ContentLibrary::IsInsideRoot(const fs::path& file) const {
+    std::error_code error;
+    const fs::path realRoot = fs::canonical(root_, error);
+    if (error) return false;
+    const fs::path realFile = fs::canonical(file, error);
+    if (error) return false;
+    const auto [rootEnd, fileEnd] =
+        std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
+    return rootEnd == realRoot.end() && fileEnd != realFile.end();
+}
+
+Result<nlohmann::json> ContentLibrary::ReadFile(const fs::path& relative) const {
+    const std::string shown = DisplayName(relative);
+    const fs::path file = root_ / relative;
+    if (!IsInsideRoot(file)) return ContentError(shown, "", "resolves outside the content folder");
+    std::ifstream in(file, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) return ContentError(shown, "", "cannot be read");
+    return ParseJsonText(text, shown);
+}
+
+Result<std::vector<fs::path>> ContentLibrary::JsonFilesIn(const fs::path& relativeFolder) const {
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(root_ / relativeFolder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() == ".json" && IsFile(it->path())) {
+            files.push_back(relativeFolder / it->path().filename());
+        }
+    }
+    if (error) return ContentError(DisplayName(relativeFolder), "", "cannot be listed");
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    return files;
+}
+
+std::optional<ContentError> ContentLibrary::MergePart(ContentAsset& asset,
+                                                      const fs::path& relative) const {
+    Result<nlohmann::json> part = ReadFile(relative);
+    if (!part) return part.Error();
+    const std::string shown = DisplayName(relative);
+    if (!part->is_object()) {
+        return ContentError(shown, "", "expected an object, found " + JsonKindName(*part));
+    }
+    for (auto& [key, value] : part->items()) {
+        if (asset.json.contains(key)) {
+            const auto earlier = asset.keyFiles.find(key);
+            const std::string& first =
+                earlier == asset.keyFiles.end() ? asset.file : earlier->second;
+            return ContentError(shown, key, "already defined in " + first);
+        }
+        asset.json[key] = std::move(value);
+        asset.keyFiles.emplace(key, shown);
+    }
+    return std::nullopt;
+}
+
+Result<ContentAsset> ContentLibrary::LoadContentAsset(std::string_view resourceName) const {
+    Result<fs::path> relative = CheckedName(resourceName);
+    if (!relative) return relative.Error();
+    const fs::path mainFile = WithExtension(*relative, ".json");
+    const bool hasMain = IsFile(root_ / mainFile);
+    const bool hasParts = IsFolder(root_ / *relative);
+    ContentAsset asset{nlohmann::json::object(), DisplayName(mainFile), {}};
+    if (!hasMain && !hasParts) return ContentError(asset.file, "", "not found");
+    if (hasMain) {
+        Result<nlohmann::json> json = ReadFile(mainFile);
+        if (!json) return json.Error();
+        asset.json = std::move(json).Value();
+    }
+    if (!hasParts) return asset;
+    if (!asset.json.is_object()) {
+        return ContentError(
+            asset.file, "",
+            "expected an object to merge its parts into, found " + JsonKindName(asset.json));
+    }
+    Result<std::vector<fs::path>> parts = JsonFilesIn(*relative);
+    if (!parts) return parts.Error();
+    for (const fs::path& part : *parts) {
+        if (auto error = MergePart(asset, part)) return *std::move(error);
+    }
+    return asset;
+}
+
+Result<nlohmann::json> ContentLibrary::LoadJson(std::string_view resourceName) const {
+    Result<ContentAsset> asset = LoadContentAsset(resourceName);
+    if (!asset) return asset.Error();
+    return std::move(asset->json);
+}
+
+Result<std::vector<std::string>> ContentLibrary::ListAssets(std::string_view folderName) const {
+    Result<fs::path> relative = CheckedName(folderName);
+    if (!relative) return relative.Error();
+    if (!IsFolder(root_ / *relative)) return ContentError(DisplayName(*relative), "", "not found");
+    Result<std::vector<fs::path>> files = JsonFilesIn(*relative);
+    if (!files) return files.Error();
+    std::vector<std::string> names;
+    for (const fs::path& file : *files) {
+        names.push_back(std::string(folderName) + "/" + file.stem().string());
+    }
+    return names;
+}
+
+std::optional<fs::path> ContentLibrary::ResolveAsset(
+    std::string_view resourceName, std::initializer_list<std::string_view> extensions) const {
+    if (ResourceNameProblem(resourceName)) return std::nullopt;
+    std::vector<std::string> spellings{std::string(resourceName)};
+    if (auto lowered = LowerFirstFolder(resourceName)) spellings.push_back(*std::move(lowered));
+    for (const std::string& spelling : spellings) {
+        for (std::string_view extension : extensions) {
+            assert(extension.starts_with('.') && "extensions start with '.'");
+            const fs::path file = root_ / WithExtension(spelling, extension);
+            if (IsFile(file) && IsInsideRoot(file)) return file;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

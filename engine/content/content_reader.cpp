@@ -1,0 +1,208 @@
+#include "engine/content/content_reader.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "engine/content/json_text.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Where a value sits, for messages.
+struct Place {
+    const std::string& file;
+    std::string path;
+
+    [[noreturn]] void Fail(std::string message) const {
+        throw ContentError(file, path, std::move(message));
+    }
+    void Expect(bool ok, const char* wanted, const Json& value) const {
+        if (!ok) Fail(std::string("expected ") + wanted + ", found " + JsonKindName(value));
+    }
+};
+
+template <class T>
+T As(const Json& value, const Place& place);
+
+template <>
+int As<int>(const Json& value, const Place& place) {
+    place.Expect(value.is_number_integer(), "an integer", value);
+    const bool fits =
+        value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+            : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
+    if (!fits) place.Fail("integer " + value.dump() + " is out of range");
+    return value.get<int>();
+}
+
+template <>
+float As<float>(const Json& value, const Place& place) {
+    place.Expect(value.is_number(), "a number", value);
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= FLT_MAX)) place.Fail("number " + value.dump() + " is out of range");
+    return static_cast<float>(number);
+}
+
+template <>
+bool As<bool>(const Json& value, const Place& place) {
+    place.Expect(value.is_boolean(), "a boolean", value);
+    return value.get<bool>();
+}
+
+template <>
+std::string As<std::string>(const Json& value, const Place& place) {
+    place.Expect(value.is_string(), "a string", value);
+    return value.get<std::string>();
+}
+
+std::string Indexed(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+}  // namespace
+
+ContentReader::ContentReader(nlohmann::json json, std::string file)
+    : ContentReader(ContentAsset{std::move(json), std::move(file), {}}) {}
+
+ContentReader::ContentReader(ContentAsset asset)
+    : ContentReader(std::make_shared<const ContentAsset>(std::move(asset)), nullptr, "", "") {}
+
+ContentReader::ContentReader(std::shared_ptr<const ContentAsset> asset, const nlohmann::json* node,
+                             std::string file, std::string path)
+    : asset_(std::move(asset)),
+      node_(node ? node : &asset_->json),
+      file_(node ? std::move(file) : asset_->file),
+      path_(std::move(path)) {
+    Place{file_, path_}.Expect(node_->is_object(), "an object", *node_);
+}
+
+bool ContentReader::Has(std::string_view field) const {
+    return node_->contains(field);
+}
+
+std::vector<std::string> ContentReader::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& item : node_->items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+const std::string& ContentReader::FileOf(std::string_view field) const {
+    if (node_ != &asset_->json) return file_;
+    const auto part = asset_->keyFiles.find(field);
+    return part == asset_->keyFiles.end() ? file_ : part->second;
+}
+
+std::string ContentReader::PathOf(std::string_view field) const {
+    if (path_.empty()) return std::string(field);
+    if (field.empty()) return path_;
+    return path_ + "." + std::string(field);
+}
+
+void ContentReader::Fail(std::string_view field, const std::string& message) const {
+    Place{FileOf(field), PathOf(field)}.Fail(message);
+}
+
+const nlohmann::json& ContentReader::Require(std::string_view field) const {
+    const auto found = node_->find(field);
+    if (found == node_->end()) Fail(field, "missing");
+    return *found;
+}
+
+const nlohmann::json& ContentReader::RequireArray(std::string_view field,
+                                                  std::size_t minLength) const {
+    const Json& array = Require(field);
+    const Place place{FileOf(field), PathOf(field)};
+    place.Expect(array.is_array(), "an array", array);
+    if (array.size() < minLength) {
+        place.Fail("expected at least " + std::to_string(minLength) + " entries, found " +
+                   std::to_string(array.size()));
+    }
+    return array;
+}
+
+template <class T>
+T ContentReader::Read(std::string_view field) const {
+    return As<T>(Require(field), Place{FileOf(field), PathOf(field)});
+}
+
+template <class T>
+T ContentReader::ReadOr(std::string_view field, T def) const {
+    return Has(field) ? Read<T>(field) : def;
+}
+
+template <class T>
+std::vector<T> ContentReader::ReadArray(std::string_view field, std::size_t minLength) const {
+    const Json& array = RequireArray(field, minLength);
+    const std::string path = PathOf(field);
+    std::vector<T> values;
+    values.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        values.push_back(As<T>(array[i], Place{FileOf(field), Indexed(path, i)}));
+    }
+    return values;
+}
+
+int ContentReader::Int(std::string_view field) const {
+    return Read<int>(field);
+}
+float ContentReader::Float(std::string_view field) const {
+    return Read<float>(field);
+}
+bool ContentReader::Bool(std::string_view field) const {
+    return Read<bool>(field);
+}
+std::string ContentReader::String(std::string_view field) const {
+    return Read<std::string>(field);
+}
+
+int ContentReader::Int(std::string_view field, int def) const {
+    return ReadOr(field, def);
+}
+float ContentReader::Float(std::string_view field, float def) const {
+    return ReadOr(field, def);
+}
+bool ContentReader::Bool(std::string_view field, bool def) const {
+    return ReadOr(field, def);
+}
+std::string ContentReader::String(std::string_view field, std::string def) const {
+    return ReadOr(field, std::move(def));
+}
+
+std::vector<int> ContentReader::IntArray(std::string_view field, std::size_t minLength) const {
+    return ReadArray<int>(field, minLength);
+}
+std::vector<float> ContentReader::FloatArray(std::string_view field, std::size_t minLength) const {
+    return ReadArray<float>(field, minLength);
+}
+std::vector<std::string> ContentReader::StringArray(std::string_view field,
+                                                    std::size_t minLength) const {
+    return ReadArray<std::string>(field, minLength);
+}
+
+ContentReader ContentReader::Object(std::string_view field) const {
+    return ContentReader(asset_, &Require(field), FileOf(field), PathOf(field));
+}
+
+std::vector<ContentReader> ContentReader::Array(std::string_view field,
+                                                std::size_t minLength) const {
+    const Json& array = RequireArray(field, minLength);
+    const std::string path = PathOf(field);
+    std::vector<ContentReader> readers;
+    readers.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        readers.push_back(ContentReader(asset_, &array[i], FileOf(field), Indexed(path, i)));
+    }
+    return readers;
+}
+
+ContentReader LoadAsset(const ContentLibrary& library, std::string_view resourceName) {
+    return ContentReader(library.LoadContentAsset(resourceName).ValueOrThrow());
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Strict reading of one JSON document, for content files.
+//
+// Stricter than plain parsing in one way: a key written twice in the same object is an error
+// (a parser would silently keep the last one and a text would vanish).
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/content/result.h"
+
+namespace engine {
+
+// Parses `text`, the contents of `file` (named in errors). A syntax error names the line and
+// column (both from 1) of the character where reading failed; a repeated key names its field.
+Result<nlohmann::json> ParseJsonText(std::string_view text, const std::string& file);
+
+// The kind of a value as messages name it: "null", "a boolean", "an integer", "a float",
+// "a string", "an array", "an object".
+std::string JsonKindName(const nlohmann::json& value);
+
+}  // namespace engine

@@ -10,12 +10,14 @@ namespace engine {
 
 class SpriteLibrary;
 class TextRenderer;
+class TextSystem;
 class Node;
 
 struct DrawContext {
     SDL_Renderer* sdl = nullptr;
     SpriteLibrary* sprites = nullptr;
     TextRenderer* text = nullptr;  // null where no text system runs
+    TextSystem* textSystem = nullptr;
     int width = 0;                 // output size in pixels
     int height = 0;
     PixelSpace space;        // the space being drawn (world or a canvas)

@@ -87,6 +87,7 @@ void Renderer::Render(World& world) {
     ctx.sdl = sdl_;
     ctx.sprites = &sprites_;
     ctx.text = text_;
+    ctx.textSystem = textSystem_;
     ctx.width = width_;
     ctx.height = height_;
     Camera* camera = Camera::Main(world);

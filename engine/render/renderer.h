@@ -20,6 +20,7 @@ namespace engine {
 
 class World;
 class TextRenderer;
+class TextSystem;
 
 class Renderer {
 public:
@@ -43,7 +44,10 @@ public:
     std::string Name() const;  // the SDL render driver in use
 
     SpriteLibrary& Sprites() { return sprites_; }  // textures are made for this renderer
-    void SetTextRenderer(TextRenderer* text) { text_ = text; }
+    void SetText(TextSystem* system, TextRenderer* text) {
+        textSystem_ = system;
+        text_ = text;
+    }
     TextRenderer* Text() const { return text_; }
 
     void AddPass(Pass pass) { passes_.push_back(std::move(pass)); }
@@ -64,6 +68,7 @@ private:
     int height_ = 0;
     SpriteLibrary& sprites_;
     TextRenderer* text_ = nullptr;
+    TextSystem* textSystem_ = nullptr;
     std::vector<Pass> passes_;
 };
 

@@ -17,6 +17,7 @@ class Audio;
 class Input;
 class Renderer;
 class SpriteLibrary;
+class TextSystem;
 class Network;
 class AdSdk;
 
@@ -33,6 +34,7 @@ struct Services {
     Input* input = nullptr;                // pointer, touches, keys, interface hit test
     Renderer* renderer = nullptr;          // drawing; also screen size for layout
     SpriteLibrary* sprites = nullptr;      // sprite sizes and pivots (textures when drawing)
+    TextSystem* text = nullptr;            // fonts and text layout (measuring needs no window)
     Network* network = nullptr;            // reachability
     AdSdk* ads = nullptr;                  // the advertising SDK
 };

@@ -1,0 +1,64 @@
+#pragma once
+// DataManager: the content asset "Data": the game's texts in ten languages, its prices, build
+// times, volumes, and the names of its portraits and figures. Read-only after loading.
+// Per-language families are indexed [language][entry] (see language.h for the order).
+
+#include <string>
+#include <vector>
+
+#include "game/core/language.h"
+
+namespace engine {
+class ContentLibrary;
+}
+
+namespace game {
+
+struct DataManager {
+    // --- Opinion lines; consecutive ranges belong to the piece's levels ---
+    LanguageTexts bedTexts, tableTexts, toiletTexts, bathRoomTexts, kitchenTexts, decorateTexts;
+    LanguageTexts standTalk;          // idle remarks
+    LanguageTexts cafeTalk, dinTalk;  // after shopping, by food class 0..2
+    // --- The shop ---
+    LanguageTexts cafeFood, diningFood;            // food at level L, at L - 1
+    LanguageTexts cafeFoodLevel, diningFoodLevel;  // one-line description of that food
+    LanguageText line, efficient;                  // labels of the queue and efficiency upgrades
+    // --- Tenants and recruitment ---
+    LanguageTexts job;                     // by HumanJob
+    LanguageTexts rangeName, rangeDetail;  // by recruitment range 0..3
+    std::vector<std::string> boyName_cn, girlName_cn, boyName_en, girlName_en;
+    std::vector<std::string> unBuildTalk, unLineTalk;  // by language index
+    // --- Furniture, by level (0 = not there yet) ---
+    LanguageTexts bedName, tableName, toiletName, bathRoomName, kitchenName, decorateName;
+    LanguageTexts bedIntroduce, tableIntroduce, toiletIntroduce, bathRoomIntroduce,
+        kitchenIntroduce, decorateIntroduce;
+    // --- Numbers ---
+    std::vector<int> roomPrice;      // coins to build room i
+    std::vector<int> roomBuildTime;  // minutes to build room i; also its finish-now diamonds
+    int roomWaterPrice = 0;
+    int roomElectricPrice = 0;
+    std::vector<int> recruitPrice;  // base price per recruitment range
+    std::vector<int> foodUpPrice, efficientUpPrice, lineUpPrice;  // by current level
+    std::vector<float> food1Value;  // seconds a waiter needs per sale, by efficiency level
+    int lineValue = 0;              // queue places per queue level
+    std::vector<int> waterMachineVolume, waterBox0Volume, waterBox1Volume, waterBox2Volume;
+    std::vector<int> waterMachinePrice, waterBox0Price, waterBox1Price, waterBox2Price;
+    std::vector<int> electricMachineVolume, electricBox0Volume, electricBox1Volume,
+        electricBox2Volume;
+    std::vector<int> electricMachinePrice, electricBox0Price, electricBox1Price, electricBox2Price;
+    // --- Pictures and figures (sprite and template names) ---
+    std::vector<std::string> gourmetHead, modelHead, studentHead, workerHead;  // by variant
+    std::vector<std::string> jobDetail;                                        // by HumanJob
+    std::vector<std::string> allTenant;  // figure templates by look number
+
+    // The portraits of a tenant kind (0..3), or nullptr for any other kind.
+    const std::vector<std::string>* Heads(int kind) const;
+};
+
+inline constexpr int kRoomCount = 24;  // rooms in the scene
+
+// Loads and checks "Data": every length the game relies on and the same length in all ten
+// languages of a family. Throws engine::ContentError naming the file and field.
+DataManager LoadDataManager(const engine::ContentLibrary& content);
+
+}  // namespace game

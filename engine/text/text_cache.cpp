@@ -1,0 +1,75 @@
+#include "engine/text/text_cache.h"
+
+#include <cassert>
+#include <functional>
+
+#include "engine/text/font_library.h"
+
+namespace engine {
+
+std::size_t TextCache::KeyHash::operator()(const TextCacheKey& key) const {
+    const std::size_t fields =
+        static_cast<std::size_t>(key.pixelSize) * 64 + static_cast<std::size_t>(key.face) * 4 +
+        static_cast<std::size_t>(key.bold) * 2 + static_cast<std::size_t>(key.direction);
+    return std::hash<std::string>{}(key.text) ^ (fields * 0x9E3779B97F4A7C15ull);
+}
+
+TextCache::TextCache(FontLibrary& fonts, std::size_t byteBudget)
+    : fonts_(fonts), budget_(byteBudget) {}
+
+TextCache::~TextCache() {
+    Clear();
+}
+
+TextTexture TextCache::Get(SDL_Renderer* renderer, const TextCacheKey& key) {
+    assert(renderer != nullptr);
+    assert((renderer_ == nullptr || renderer_ == renderer) && "Clear() before another renderer");
+    renderer_ = renderer;
+    if (const auto found = index_.find(key); found != index_.end()) {
+        ++hits_;
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return found->second->texture;
+    }
+    const TextTexture texture = Render(renderer, key);
+    const std::size_t bytes = static_cast<std::size_t>(texture.width) * texture.height * 4;
+    entries_.push_front({key, texture, bytes});
+    index_.emplace(key, entries_.begin());
+    bytes_ += bytes;
+    Evict();
+    return texture;
+}
+
+TextTexture TextCache::Render(SDL_Renderer* renderer, const TextCacheKey& key) {
+    ++renders_;
+    SDL_Surface* surface =
+        fonts_.RenderWhite({key.face, key.pixelSize, key.bold}, key.direction, key.text);
+    if (surface == nullptr) return {};
+    TextTexture texture{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (texture.texture == nullptr) return {};
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// Oldest first, but never the texture just made: it is about to be drawn.
+void TextCache::Evict() {
+    while (bytes_ > budget_ && entries_.size() > 1) {
+        Entry& oldest = entries_.back();
+        if (oldest.texture.texture) SDL_DestroyTexture(oldest.texture.texture);
+        bytes_ -= oldest.bytes;
+        index_.erase(oldest.key);
+        entries_.pop_back();
+    }
+}
+
+void TextCache::Clear() {
+    for (Entry& entry : entries_) {
+        if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+    }
+    entries_.clear();
+    index_.clear();
+    bytes_ = 0;
+    renderer_ = nullptr;
+}
+
+}  // namespace engine

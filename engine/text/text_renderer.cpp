@@ -1,0 +1,74 @@
+#include "engine/text/text_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/text/script.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = NextCodePoint(text, pos);
+        if (!IsSpace(c) && !IsControl(c)) return false;
+    }
+    return true;
+}
+
+Uint8 Multiply(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a * b + 127) / 255);
+}
+
+// Where a run's texture goes: its box-local rectangle zoomed and turned about the pivot.
+SDL_FRect Destination(const TextPlacement& placement, float x, float y,
+                      const TextTexture& texture) {
+    const float width = static_cast<float>(texture.width) * placement.zoom;
+    const float height = static_cast<float>(texture.height) * placement.zoom;
+    const float dx =
+        (x + static_cast<float>(texture.width) / 2 - placement.pivot.x) * placement.zoom;
+    const float dy =
+        (y + static_cast<float>(texture.height) / 2 - placement.pivot.y) * placement.zoom;
+    const double radians = placement.angle * std::numbers::pi / 180;
+    const auto cos = static_cast<float>(std::cos(radians));
+    const auto sin = static_cast<float>(std::sin(radians));
+    const float centerX = placement.origin.x + placement.pivot.x + dx * cos - dy * sin;
+    const float centerY = placement.origin.y + placement.pivot.y + dx * sin + dy * cos;
+    SDL_FRect rect{centerX - width / 2, centerY - height / 2, width, height};
+    if (placement.angle == 0 && placement.zoom == 1) {
+        // Whole pixels keep unscaled glyphs sharp.
+        rect.x = std::round(rect.x);
+        rect.y = std::round(rect.y);
+    }
+    return rect;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(FontLibrary& fonts, std::size_t byteBudget)
+    : cache_(fonts, byteBudget) {}
+
+void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
+                        const TextPlacement& placement, SDL_Color tint) {
+    for (const TextLine& line : layout.lines) {
+        for (const TextRun& run : line.runs) {
+            const Uint8 alpha = Multiply(run.color.a, tint.a);
+            if (alpha == 0 || IsBlank(run.text)) continue;
+            const TextTexture texture =
+                cache_.Get(renderer, {run.face, run.pixelSize, run.bold, run.direction, run.text});
+            if (texture.texture == nullptr) continue;
+            SDL_SetTextureColorMod(texture.texture, Multiply(run.color.r, tint.r),
+                                   Multiply(run.color.g, tint.g), Multiply(run.color.b, tint.b));
+            SDL_SetTextureAlphaMod(texture.texture, alpha);
+            const SDL_FRect rect =
+                Destination(placement, run.x * layout.scale, run.y * layout.scale, texture);
+            SDL_RenderCopyExF(renderer, texture.texture, nullptr, &rect, placement.angle, nullptr,
+                              SDL_FLIP_NONE);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// TextRenderer: draws laid-out text with SDL2 from the run textures of its TextCache.
+
+#include <SDL2/SDL_pixels.h>
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
+
+#include <cstddef>
+
+#include "engine/text/text_cache.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+// Where a layout's box lands on screen, in output pixels.
+struct TextPlacement {
+    SDL_FPoint origin{};  // the box's top-left corner
+    float zoom = 1;       // scales the drawn textures; for animations, as it blurs the text
+    double angle = 0;     // degrees clockwise about the pivot
+    SDL_FPoint pivot{};   // from the origin
+};
+
+class TextRenderer {
+public:
+    explicit TextRenderer(FontLibrary& fonts, std::size_t byteBudget = TextCache::kDefaultBudget);
+
+    // Draws every run of the layout, its colour multiplied by tint. Runs are rendered once and
+    // then drawn from the cache. Pitfalls: the layout's scale must be the output's, and one
+    // TextRenderer serves one SDL_Renderer (see TextCache::Get).
+    void Draw(SDL_Renderer* renderer, const TextLayout& layout, const TextPlacement& placement,
+              SDL_Color tint);
+
+    TextCache& Cache() { return cache_; }  // counters; Clear() before the SDL_Renderer goes
+
+private:
+    TextCache cache_;
+};
+
+}  // namespace engine

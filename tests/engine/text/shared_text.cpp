@@ -1,0 +1,10 @@
+#include "shared_text.h"
+
+namespace engine {
+
+TextSystem& SharedText() {
+    static TextSystem text;
+    return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+"""Layout files for `svg_preview --compose`: sprites put together the way the scene will,
+so a room's furniture, the tower and the street can be judged as a whole.
+
+World positions are in units (y up) and use each sprite's pivot, like the game.
+"""
+
+import pathlib
+
+import facilities
+import furniture
+from shapes import U
+
+
+class Layout:
+    def __init__(self, sprites, left, bottom, width, height, scale, background=(70, 80, 96)):
+        self.info = {name: (svg.width, svg.height, extra.get("pivot", [0.5, 0.5]))
+                     for name, svg, extra in sprites}
+        self.left, self.top = left, bottom + height
+        self.scale = scale
+        self.size = (round(width * scale), round(height * scale))
+        self.background = background
+        self.lines = []
+
+    def put(self, name, x, y, width=None, height=None):
+        """Draws a sprite with its pivot at world (x, y), at its nominal size unless given."""
+        w_px, h_px, (pvx, pvy) = self.info[name]
+        w = (width if width is not None else w_px / U) * self.scale
+        h = (height if height is not None else h_px / U) * self.scale
+        left = (x - self.left) * self.scale - pvx * w
+        top = (self.top - y) * self.scale - (1 - pvy) * h
+        self.lines.append(f"{name} {left:.1f} {top:.1f} {w:.1f} {h:.1f}")
+
+    def write(self, path, root):
+        """Writes the layout for `svg_preview --compose`, sprite names relative to root."""
+        head = f"{self.size[0]} {self.size[1]} {' '.join(str(c) for c in self.background)}"
+        path.write_text("\n".join([head, f"root {root}", *self.lines]) + "\n")
+
+
+class Canvas:
+    """An interface mock-up in canvas units: top-left positions, nine-slices stretched."""
+
+    def __init__(self, sprites, width, height, background=(120, 150, 190)):
+        self.info = {name: (svg.width, svg.height, extra.get("border"))
+                     for name, svg, extra in sprites}
+        self.size = (width, height)
+        self.background = background
+        self.lines = []
+
+    def put(self, name, x, y, width=None, height=None):
+        w_px, h_px, border = self.info[name]
+        w = width or w_px
+        h = height or h_px
+        line = f"{name} {x} {y} {w} {h}"
+        if border and (w, h) != (w_px, h_px):
+            line += " " + " ".join(str(round(b)) for b in border)
+        self.lines.append(line)
+
+    write = Layout.write
+
+
+def interface_sheet(sprites):
+    """A room-panel-like mock-up: every frame stretched to a size the game would use."""
+    c = Canvas(sprites, 1080, 1400)
+    c.put("ui/resource_bar", 40, 30, 320)
+    c.put("ui/icon_coin", 40, 27)
+    c.put("ui/resource_bar", 380, 30, 300)
+    c.put("ui/icon_diamond", 380, 27)
+    c.put("ui/icon_settings", 920, 15)
+    c.put("ui/hint_dot", 1010, 20)
+    c.put("ui/panel", 60, 180, 960, 1080)
+    c.put("ui/panel_header", 240, 140, 600)
+    c.put("ui/button_close", 940, 170)
+    c.put("ui/card", 110, 300, 860, 330)
+    for i, kind in enumerate(("bed", "table", "toilet", "bath", "kitchen", "deco")):
+        slot = "ui/slot_selected" if i == 0 else "ui/slot"
+        x = 130 + i * 140
+        c.put(slot, x, 660)
+        c.put(f"furniture_icon/{kind}_{'on' if i < 4 else 'off'}", x, 660)
+    c.put("ui/lock", 130 + 5 * 140 + 70, 730)
+    c.put("ui/progress_frame", 140, 850, 800)
+    c.put("ui/progress_fill", 140, 850, 480)
+    c.put("ui/button_green", 140, 930, 360)
+    c.put("ui/button_grey", 580, 930, 360)
+    c.put("ui/button_blue", 140, 1060, 250)
+    c.put("ui/button_orange", 420, 1060, 250)
+    c.put("ui/icon_ad", 440, 1050, 80, 80)
+    c.put("ui/toggle_on", 720, 1070)
+    c.put("ui/toggle_off", 720, 1160)
+    c.put("ui/scroll_bar", 990, 320, 24, 300)
+    c.put("ui/scroll_handle", 990, 340, 24, 110)
+    c.put("ui/payout_label", 140, 1290, 200)
+    c.put("ui/clock_face", 420, 1180, 200, 200)
+    c.put("ui/arrow_left", 660, 1260)
+    c.put("ui/arrow_right", 760, 1260)
+    return c
+
+
+def furnished_room(layout, cx, cy, look, level):
+    """A room at (cx, cy) with every piece at `level` (capped per kind) in its slot."""
+    layout.put(f"room/{look}", cx, cy)
+    for kind, (sx, sy) in furniture.SLOTS.items():
+        layout.put(f"furniture/{kind}_{min(level, furniture.LEVELS[kind])}", cx + sx, cy + sy)
+
+
+def rooms_sheet(sprites):
+    """Six rooms, one per furniture level, framed by pillars and slabs as in the tower."""
+    layout = Layout(sprites, -10, 0, 20, 16, 40)
+    looks = ("empty", "empty", "occupied", "occupied", "occupied", "occupied")
+    for i, look in enumerate(looks):
+        cx = -4.5 if i % 2 == 0 else 4.5
+        base = 10.5 - (i // 2) * 5
+        furnished_room(layout, cx, base + 2.5, look, i)
+    for row in range(3):
+        base = 10.5 - row * 5
+        layout.put("tower/slab", 0, base + 0.25)
+        for x in (-9.25, 9.25):
+            layout.put("tower/pillar", x, base + 2.5)
+        layout.put("tower/pillar_mid", 0, base + 2.5)
+    return layout
+
+
+def facilities_sheet(sprites):
+    """Both facility rooms with their four units at levels 0 to 3, then the cover."""
+    layout = Layout(sprites, -9, 0, 18, 25, 36)
+    for level in range(4):
+        cy = 22.5 - level * 5
+        for cx, kind in ((-4.5, "water"), (4.5, "electric")):
+            layout.put(f"facility/{kind}_room", cx, cy)
+            for unit, (sx, sy) in facilities.SLOTS.items():
+                name = "machine" if unit == "machine" else "box"
+                layout.put(f"facility/{kind}_{name}_{level}", cx + sx, cy + sy)
+    for cx in (-4.5, 4.5):
+        layout.put("facility/cover", cx, 2.5)
+    return layout
+
+
+def tower_sheet(sprites, left=-23, bottom=-7, width=42, height=78, scale=12):
+    """The street, the public building, the tower with all its floors, the sky behind;
+    a window onto it when the extent is given."""
+    layout = Layout(sprites, left, bottom, width, height, scale)
+    layout.put("bg/sky_day", -2, 33)
+    layout.put("bg/city_day", -2, 7)
+    layout.put("bg/street", -2, 0)
+    for x in (-21, 15.5):
+        layout.put("bg/tree", x, 0)
+    layout.put("bg/lamp_post", -10.9, 0)
+    layout.put("public/cafe", -16, 3.5)
+    layout.put("tower/basement", 0, -3)
+    for x, look in ((-4.5, "water_room"), (4.5, "electric_room")):
+        layout.put(f"facility/{look}", x, -3)
+    layout.put("tower/lobby", 0, 3)
+    layout.put("tower/stair_base", 11.5, 0)
+    layout.put("tower/stair", 11.5, 3.5)
+    looks = ("occupied", "empty", "construction", "unbuilt", "locked")
+    for k in range(12):
+        base = 6 + 5 * k
+        for side, x in enumerate((-4.5, 4.5)):
+            index = 2 * k + side
+            look = looks[min(index, len(looks) - 1)]
+            if look in ("occupied", "empty"):
+                furnished_room(layout, x, base + 2.5, look, 3 if look == "occupied" else 1)
+            elif look == "construction":
+                layout.put("room/unbuilt", x, base + 2.5)
+                layout.put("room/construction", x, base + 2.5)
+            else:
+                layout.put(f"room/{look}", x, base + 2.5)
+        layout.put("tower/slab", 0, base + 0.25)
+        for x in (-9.25, 9.25):
+            layout.put("tower/pillar", x, base + 2.5)
+        layout.put("tower/pillar_mid", 0, base + 2.5)
+        layout.put("tower/stair", 11.5, base + 2.5)
+        layout.put("tower/lantern", 10.4, base + 3.6)
+    layout.put("tower/stair_top", 11.5, 66)
+    layout.put("tower/roof", 0, 68)
+    return layout
+
+
+def write_all(folder, sprites_root, sprites):
+    folder = pathlib.Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    sheets = {
+        "rooms": rooms_sheet(sprites),
+        "facilities": facilities_sheet(sprites),
+        "interface": interface_sheet(sprites),
+        "tower": tower_sheet(sprites),
+        "ground": tower_sheet(sprites, -23, -7, 42, 22, 28),
+        "top": tower_sheet(sprites, -12, 56, 28, 16, 28),
+    }
+    for name, layout in sheets.items():
+        layout.write(folder / f"{name}.txt", pathlib.Path(sprites_root).resolve())

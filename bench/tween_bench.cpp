@@ -43,8 +43,8 @@ void BuildTweens(engine::Scene& scene, int count) {
             default: {
                 auto& fill = node.AddComponent<Fill>();
                 engine::To(
-                    fill, [&fill] { return fill.amount; }, [&fill](float v) { fill.amount = v; },
-                    1, 0.7f)
+                    fill, [&fill] { return fill.amount; }, [&fill](float v) { fill.amount = v; }, 1,
+                    0.7f)
                     .SetLoops(-1, engine::LoopType::Yoyo);
                 break;
             }
@@ -59,7 +59,10 @@ void BM_FrameWithLiveTweens(benchmark::State& state) {
     engine::Scene& scene = world.CreateScene("Bench");
     world.ActivateScene(scene);
     BuildTweens(scene, static_cast<int>(state.range(0)));
-    for (int i = 0; i < 10; ++i) world.Step(1.0 / 60);  // first reads, start-up allocations
+    // Warm up: the first frames read start values and grow the containers.
+    for (int i = 0; i < 10; ++i) {
+        world.Step(1.0 / 60);
+    }
 
     const long before = allocations.load();
     long frames = 0;
@@ -81,7 +84,11 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 BENCHMARK_MAIN();

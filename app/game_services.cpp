@@ -1,5 +1,7 @@
 #include "app/game_services.h"
 
+#include "engine/ui/event_system.h"
+
 #include <cstdlib>
 #include <iostream>
 
@@ -78,6 +80,7 @@ std::unique_ptr<engine::World> GameServices::CreateWorld() {
     s.network = network_;
     auto world = std::make_unique<engine::World>(s);
     tweens_.Install(*world);
+    engine::EventSystem::Install(*world);
     engine::World* w = world.get();
     if (fakeClock_) {
         world->AddSystem(engine::Phase::kInput,

@@ -18,7 +18,7 @@ struct DrawContext {
     SpriteLibrary* sprites = nullptr;
     TextRenderer* text = nullptr;  // null where no text system runs
     TextSystem* textSystem = nullptr;
-    int width = 0;                 // output size in pixels
+    int width = 0;  // output size in pixels
     int height = 0;
     PixelSpace space;        // the space being drawn (world or a canvas)
     Color tint{1, 1, 1, 1};  // multiplies every colour drawn (canvas-wide fades)

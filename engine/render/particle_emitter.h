@@ -12,7 +12,8 @@ namespace engine {
 
 class ParticleEmitter : public WorldDrawable, public ParticleEffect {
 public:
-    explicit ParticleEmitter(ParticleSettings settings = {}) : ParticleEffect(std::move(settings)) {}
+    explicit ParticleEmitter(ParticleSettings settings = {})
+        : ParticleEffect(std::move(settings)) {}
 
     void Draw(const DrawContext& ctx) override { DrawParticles(ctx, GetNode()); }
 

@@ -120,14 +120,15 @@ void ParticleEffect::StepParticles(Component& self) {
     const Time& time = self.GetTime();
     system_.Update(s.unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime(),
                    OriginOf(self.GetNode(), s.space));
-    if (s.destroyWhenDone && played_ && !system_.IsPlaying()) self.GetWorld().Destroy(self.GetNode());
+    if (s.destroyWhenDone && played_ && !system_.IsPlaying())
+        self.GetWorld().Destroy(self.GetNode());
 }
 
 void ParticleEffect::DrawParticles(const DrawContext& ctx, const Node& node) const {
     const ParticleSettings& s = system_.Settings();
     if (system_.Count() == 0) return;
     const float scale = std::abs(node.LossyScale().x) * ctx.space.scale;  // pixels per unit
-    float aspect = 1;  // width over height
+    float aspect = 1;                                                     // width over height
     SDL_Texture* texture = nullptr;
     if (!s.sprite.empty()) {
         const SpriteInfo* info = ctx.sprites ? ctx.sprites->Info(s.sprite) : nullptr;
@@ -143,8 +144,8 @@ void ParticleEffect::DrawParticles(const DrawContext& ctx, const Node& node) con
     vertices.reserve(system_.Particles().size() * 4);
     indices.reserve(system_.Particles().size() * 6);
     for (const Particle& p : system_.Particles()) {
-        const Vec3 at = s.space == ParticleSpace::kLocal ? node.TransformPoint({p.position})
-                                                         : Vec3{p.position};
+        const Vec3 at =
+            s.space == ParticleSpace::kLocal ? node.TransformPoint({p.position}) : Vec3{p.position};
         const Vec2 centre = ctx.space.ToPixels(at);
         const float h = system_.SizeOf(p) * scale / 2, w = h * aspect;
         const Color c = system_.ColorOf(p);

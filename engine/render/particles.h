@@ -31,10 +31,10 @@ struct ParticleBurst {
 
 struct ParticleSettings {
     // --- Cycle ---
-    float duration = 1;          // seconds of one emission cycle
-    bool loop = false;           // cycles again and again; a one-shot stops emitting at the end
-    bool playOnEnable = true;    // the component plays whenever its node becomes active
-    bool unscaledTime = false;   // real time instead of the game's scaled time
+    float duration = 1;            // seconds of one emission cycle
+    bool loop = false;             // cycles again and again; a one-shot stops emitting at the end
+    bool playOnEnable = true;      // the component plays whenever its node becomes active
+    bool unscaledTime = false;     // real time instead of the game's scaled time
     bool destroyWhenDone = false;  // a finished one-shot destroys its node (temporary effects)
     // --- Emission ---
     float rate = 0;  // particles per second during the cycle
@@ -106,8 +106,8 @@ private:
     Random random_;
     std::vector<Particle> particles_;
     bool emitting_ = false;
-    float time_ = 0;       // seconds into the current cycle
-    float pending_ = 0;    // fractional particles owed by the rate
+    float time_ = 0;     // seconds into the current cycle
+    float pending_ = 0;  // fractional particles owed by the rate
 };
 
 // What ParticleEmitter and UiParticles share: the system and its controls. Game code can look

@@ -1,9 +1,9 @@
 #include "app/game_services.h"
 
-#include "engine/ui/event_system.h"
-
 #include <cstdlib>
 #include <iostream>
+
+#include "engine/ui/event_system.h"
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <variant>
 
+#include "app/game_app.h"
 #include "app/options.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,11 @@ int main(int argc, char** argv) {
         std::cout << "tenant-tower " << TOWER_VERSION << "\n";
         return 0;
     }
-    std::cerr << "tenant-tower: this build has no game yet\n";
-    return 1;
+    try {
+        return app::GameApp(options).Run();
+    } catch (const std::exception& e) {
+        // Bad content and the like stop the game with one clear message.
+        std::cerr << "tenant-tower: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -65,10 +65,11 @@ void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale
     const float sl = l * fit, sr = r * fit, st = t * fit, sb = b * fit;
     const int srcX[4] = {0, static_cast<int>(l), tw - static_cast<int>(r), tw};
     const int srcY[4] = {0, static_cast<int>(t), th - static_cast<int>(b), th};
-    const float dstX[4] = {quad.rect.x, quad.rect.x + sl, quad.rect.x + quad.rect.w - sr,
-                           quad.rect.x + quad.rect.w};
-    const float dstY[4] = {quad.rect.y, quad.rect.y + st, quad.rect.y + quad.rect.h - sb,
-                           quad.rect.y + quad.rect.h};
+    // Edges on whole pixels: pieces that overlap by a fraction would blend twice into a seam.
+    const float dstX[4] = {std::round(quad.rect.x), std::round(quad.rect.x + sl),
+                           std::round(quad.rect.x + quad.rect.w - sr), std::round(quad.rect.x + quad.rect.w)};
+    const float dstY[4] = {std::round(quad.rect.y), std::round(quad.rect.y + st),
+                           std::round(quad.rect.y + quad.rect.h - sb), std::round(quad.rect.y + quad.rect.h)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col],

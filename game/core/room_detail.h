@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+namespace engine {
+class SaveStore;
+}
+
 namespace game {
 
 struct RoomDetail {
@@ -24,5 +28,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomDetail, isFull, humanName, h
 inline int LookNumber(int kind, int variant) {
     return 2 * kind + variant % 2 + (variant >= 2 ? 8 : 0);
 }
+
+// Marks the tenant of a room gone in its stored record (the other fields stay as they were).
+void EvictTenantRecord(engine::SaveStore& save, int room);
 
 }  // namespace game

@@ -1,0 +1,217 @@
+#include "app/game_app.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/platform/numbers.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas_pass.h"
+#include "game/clock/time_controll.h"
+#include "game/core/const_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/language.h"
+#include "game/core/save_keys.h"
+#include "game/scenes/main_scene.h"
+#include "game/tutorial/guide_tip.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kGameHour = 30;  // seconds of game time per game hour
+constexpr double kGameDay = 24 * kGameHour;
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+engine::Moment RealNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return {std::chrono::duration_cast<std::chrono::milliseconds>(now).count()};
+}
+
+std::filesystem::path DataDir(const Options& options) {
+    return options.dataDir.value_or(engine::Store::DefaultDirectory());
+}
+
+int RoomsBuilt(const game::ConstManager& resources) {
+    int built = 0;
+    for (int i = 0; i < game::kRoomCount && i < static_cast<int>(resources.roomUnlockList.size());
+         ++i) {
+        if (resources.roomUnlockList[i] >= static_cast<int>(game::RoomStates::Nobody)) ++built;
+    }
+    return built;
+}
+
+}  // namespace
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    world_.reset();
+    renderer_.reset();
+    services_.reset();
+}
+
+bool GameApp::Start(bool simulated, bool text, bool sound) {
+    ServiceOptions s;
+    s.dataDir = DataDir(options_);
+    s.contentRoot = DefaultContentRoot();
+    s.seed = options_.seeded ? options_.seed : static_cast<std::uint64_t>(RealNow().ms);
+    if (simulated) s.fakeClock = RealNow();
+    s.text = text;
+    s.sound = sound;
+    std::string error;
+    services_ = GameServices::Create(s, error);
+    if (!services_) {
+        std::cerr << "tenant-tower: " << error << "\n";
+        return false;
+    }
+    ApplyLanguageOption();
+    world_ = services_->CreateWorld();
+    game::RegisterScenes(world_->GetSceneManager());
+    return true;
+}
+
+void GameApp::ApplyLanguageOption() {
+    if (options_.language.empty()) return;
+    for (int i = 0; i < game::kLanguageCount; ++i) {
+        if (game::kLanguageKeys[i] == options_.language) {
+            services_->Store().Prefs().SetInt(game::keys::kCurrentLanguage, i);
+        }
+    }
+}
+
+void GameApp::SkipGuideTip() {
+    engine::Scene* scene = world_->ActiveScene();
+    engine::Node* tip = scene ? scene->Find("GuideTip") : nullptr;
+    if (!tip || !tip->ActiveSelf()) return;
+    if (auto* guide = tip->GetComponent<game::GuideTip>()) guide->OnBtnSkipClick();
+}
+
+int GameApp::Run() {
+    switch (options_.mode) {
+        case Mode::kHeadless:
+            return RunHeadless();
+        case Mode::kScreenshot:
+            return RunScreenshot();
+        case Mode::kWindow:
+            return RunWindow();
+        default:
+            return 0;
+    }
+}
+
+int GameApp::RunHeadless() {
+    if (!Start(true, false, false)) return 1;
+    world_->GetSceneManager().Load(game::kMainSceneIndex);
+    world_->Step(kSimulatedFrame);
+    SkipGuideTip();
+    engine::Scene& scene = *world_->ActiveScene();
+    auto* hub = game::GameManager::Instance(scene);
+    const double hours = options_.days > 0 ? options_.days * 24.0 : options_.hours;
+    const double end = world_->GetTime().Now() + hours * kGameHour;
+    const auto began = std::chrono::steady_clock::now();
+    long frames = 0;
+    double nextDay = world_->GetTime().Now() + kGameDay;
+    int day = 1;
+    while (world_->GetTime().Now() < end - 1e-9) {
+        world_->Step(kSimulatedFrame);
+        ++frames;
+        if (options_.days > 0 && world_->GetTime().Now() >= nextDay - 1e-9 && hub &&
+            hub->variable) {
+            const game::ConstManager& r = *hub->variable;
+            std::printf("day %d: coin %s, diamonds %d, rent %s per hour, rooms built %d\n", day,
+                        engine::FormatFixed(r.coin, 1).c_str(), r.diamondNum,
+                        engine::FormatShortest(r.currentRent).c_str(), RoomsBuilt(r));
+            nextDay += kGameDay;
+            ++day;
+        }
+    }
+    const double took = std::max(1e-6, Seconds(std::chrono::steady_clock::now() - began));
+    const double simulated = hours * kGameHour;
+    std::printf("headless: %s game hours (%s s of game time) in %s s, %ld frames, %zu components\n",
+                engine::FormatShortest(hours).c_str(), engine::FormatShortest(simulated).c_str(),
+                engine::FormatFixed(static_cast<float>(took), 2).c_str(), frames,
+                world_->ComponentCount());
+    std::printf("speed: %s game days per second, %.0fx real time\n",
+                engine::FormatFixed(static_cast<float>(simulated / kGameDay / took), 1).c_str(),
+                simulated / took);
+    return 0;
+}
+
+int GameApp::RunScreenshot() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!Start(true, true, false)) return 1;
+    std::string error;
+    renderer_ = engine::Renderer::CreateOffscreen(options_.width, options_.height,
+                                                  services_->Sprites(), error);
+    if (!renderer_) {
+        std::cerr << "tenant-tower: " << error << "\n";
+        return 1;
+    }
+    renderer_->SetText(services_->Text(), services_->TextRenderer());
+    engine::InstallCanvasPass(*renderer_);
+    world_->GetServices().renderer = renderer_.get();
+    services_->Input().SetScreenSize(
+        {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    world_->GetSceneManager().Load(game::kLoadingSceneIndex);
+    // Real seconds since start: a first-run question pauses the game's own time.
+    while (world_->GetTime().UnscaledNow() < options_.at - 1e-9)
+        world_->Step(kSimulatedFrame);
+    renderer_->Render(*world_);
+    if (!renderer_->SavePng(options_.screenshot, error)) {
+        std::cerr << "tenant-tower: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int GameApp::RunWindow() {
+    if (!Start(false, true, true)) return 1;
+    std::string error;
+    renderer_ = engine::Renderer::OpenWindow("Tenant Tower", options_.width, options_.height,
+                                             services_->Sprites(), error);
+    if (!renderer_) {
+        std::cerr
+            << "tenant-tower: " << error << "\n"
+            << "tenant-tower: no display to open a window on; try --headless or --screenshot\n";
+        return 1;
+    }
+    renderer_->SetText(services_->Text(), services_->TextRenderer());
+    engine::InstallCanvasPass(*renderer_);
+    world_->GetServices().renderer = renderer_.get();
+    engine::Renderer* renderer = renderer_.get();
+    world_->AddSystem(engine::Phase::kDraw, [renderer, this] { renderer->Render(*world_); });
+    engine::Input& input = services_->Input();
+    input.SetScreenSize(
+        {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())});
+    world_->GetSceneManager().Load(game::kLoadingSceneIndex);
+    auto last = std::chrono::steady_clock::now();
+    for (;;) {
+        input.BeginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return 0;
+            if (event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                renderer_->RefreshSize();
+                input.SetScreenSize({static_cast<float>(renderer_->Width()),
+                                     static_cast<float>(renderer_->Height())});
+            }
+            input.HandleEvent(event);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        world_->Step(Seconds(now - last));
+        last = now;
+        if (renderer_->Name() == "software") SDL_Delay(4);  // no vsync to pace it
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+// GameApp: runs the game in one of the app's modes: a window, headless as fast as possible, or
+// offscreen to a screenshot.
+
+#include <memory>
+#include <string>
+
+#include "app/game_services.h"
+#include "app/options.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace app {
+
+class GameApp {
+public:
+    explicit GameApp(Options options);
+    ~GameApp();
+    // Runs the chosen mode; returns the process's exit code.
+    int Run();
+
+private:
+    bool Start(bool simulated, bool text, bool sound);
+    void ApplyLanguageOption();
+    int RunWindow();
+    int RunHeadless();
+    int RunScreenshot();
+    // Answers the first-run question as a player who skips the tour, so time runs.
+    void SkipGuideTip();
+
+    Options options_;
+    std::unique_ptr<GameServices> services_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::World> world_;
+};
+
+// Steps a world the way headless runs and screenshots do: fixed frames of simulated time.
+inline constexpr double kSimulatedFrame = 1.0 / 60.0;
+
+}  // namespace app

@@ -1,0 +1,114 @@
+#include "game/building/build_detail.h"
+
+#include <cmath>
+
+#include "engine/platform/numbers.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/building/all_build_ui.h"
+#include "game/building/construction.h"
+#include "game/building/room_manager.h"
+#include "game/building/room_state.h"
+#include "game/core/const_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_keys.h"
+#include "game/core/utils.h"
+#include "game/ui/canvas_controll.h"
+#include "game/ui/sound_manager.h"
+
+namespace game {
+
+BuildDetail* BuildDetail::Instance(const engine::Scene& scene) {
+    return scene.Instance<BuildDetail>();
+}
+
+void BuildDetail::Awake() {
+    GetScene().RegisterInstance(*this);
+}
+
+int BuildDetail::ReducedPrice(int price, int remaining, float done) {
+    const int percent = static_cast<int>(done * 100);
+    if (remaining <= 60 || percent < 1 || percent % 20 != 0) return price;
+    const int minutesLeft = (remaining + 59) / 60;
+    return std::max(0, std::min(price, minutesLeft));
+}
+
+void BuildDetail::BuildCountDown(std::string roomName, int roomNumber) {
+    GameManager* hub = GameManager::Instance(GetScene());
+    if (!hub) return;
+    if (auto* t = roomNumText.Get()) t->SetText(roomName);
+    roomNum = roomNumber;
+    diamondNum = roomNum >= 0 && roomNum < static_cast<int>(hub->dataManager.roomBuildTime.size())
+                     ? hub->dataManager.roomBuildTime[roomNum]
+                     : 0;
+    if (auto* t = diamondPrice.Get()) t->SetText(std::to_string(diamondNum));
+    allTime = diamondNum * 60;
+    roomBuildTime = RemainingConstruction(*this, roomNum).remaining;
+    Tick();
+    if (CanvasControll* canvas = CanvasControll::Instance(GetScene()))
+        canvas->BuildDetailPanel(true);
+}
+
+void BuildDetail::FixedUpdate() {
+    GameManager* hub = GameManager::Instance(GetScene());
+    timer += GetTime().DeltaTime();
+    if (timer >= (hub ? hub->speed : 1.f)) {
+        timer = 0;
+        Tick();
+    }
+}
+
+void BuildDetail::Tick() {
+    roomBuildTime -= 1;
+    CanvasControll* canvas = CanvasControll::Instance(GetScene());
+    if (roomBuildTime <= 0) {
+        if (canvas) canvas->BuildDetailPanel(false);  // the room's own countdown completes it
+        return;
+    }
+    if (auto* t = buildTime.Get()) t->SetText(Utils::UpdateTime(roomBuildTime));
+    const float r =
+        allTime > 0 ? engine::RoundTo2(static_cast<double>(roomBuildTime) / allTime) : 0;
+    const float done = 1 - r;
+    if (auto* t = timeProgressText.Get()) {
+        t->SetText(engine::FormatShortest(100 * engine::RoundTo2(done)) + "%");
+    }
+    if (auto* fill = timeProgress.Get())
+        engine::FillTo(*fill, done, 0.5f).SetEase(engine::Ease::Linear);
+    diamondNum = ReducedPrice(diamondNum, roomBuildTime, done);
+    GameManager* hub = GameManager::Instance(GetScene());
+    if (auto* button = diamondBtn.Get(); button && hub && hub->variable) {
+        button->SetInteractable(hub->variable->diamondNum >= diamondNum);
+    }
+}
+
+void BuildDetail::SpeedFinishedBtn(bool isAd) {
+    GameManager* hub = GameManager::Instance(GetScene());
+    ConstManager* resources = hub ? hub->variable.Get() : nullptr;
+    if (!resources) return;
+    // Only a room still under construction is charged and written; a second press while the
+    // panel closes, or a room its countdown already finished, only gets the visual part.
+    const bool building =
+        roomNum >= 0 && roomNum < static_cast<int>(resources->roomUnlockList.size()) &&
+        resources->roomUnlockList[roomNum] == static_cast<int>(RoomStates::Building);
+    if (building && !isAd) resources->SetValue(-diamondNum, keys::kDiamond, true);
+    CanvasControll* canvas = CanvasControll::Instance(GetScene());
+    if (canvas) canvas->BuildDetailPanel(false);
+    PlaySound(*this, "upgrade");
+    RoomManager* rooms = RoomManager::Instance(GetScene());
+    if (rooms && roomNum >= 0 && roomNum < static_cast<int>(rooms->allRoomBuildDoneEff.size())) {
+        if (auto* effect = rooms->allRoomBuildDoneEff[roomNum].Get()) effect->Play();
+    }
+    if (building) CompleteConstructionRecords(*resources, roomNum);
+    if (rooms) rooms->RefreshRoomState();
+    if (canvas && canvas->allBuildUi) canvas->allBuildUi->RefreshBuildState();
+    if (RoomState* room = rooms ? rooms->Room(roomNum) : nullptr) room->ShowFurniture();
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// BuildDetail: the finish-now panel of a room's construction: the time left, a progress bar,
+// and finishing at once for diamonds (the price falls as the build goes on) or for a watched
+// advert.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BuildDetail : public engine::Component {
+public:
+    static BuildDetail* Instance(const engine::Scene& scene);
+
+    // Fills the panel for a room and opens it.
+    void BuildCountDown(std::string roomName, int roomNumber);
+    // Finishes the room now; isAd: paid by a watched advert (charges nothing).
+    void SpeedFinishedBtn(bool isAd);
+    // The price at a tick: one diamond per minute still to go, looked at when progress passes
+    // a 20 % mark with more than a minute left; never more than before.
+    static int ReducedPrice(int price, int remaining, float done);
+
+    engine::Ref<engine::Text> roomNumText, diamondPrice, buildTime, timeProgressText;
+    engine::Ref<engine::Button> diamondBtn;
+    int diamondNum = 0;
+    int roomNum = 0;
+    int roomBuildTime = 0;  // seconds left
+    int allTime = 0;
+    engine::Ref<engine::Image> timeProgress;
+    float timer = 0;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    void Tick();
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+// FurnitureInformation: the room panel. It shows a room's six pieces of furniture with their
+// levels, one selected piece in detail (picture, name, description, level, upgrade price), the
+// room's completion and rent, and the tenant's card or the empty-room block. Upgrading a piece
+// raises its level against coin; this panel is the one place furniture levels change.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/core/room_detail.h"
+#include "game/core/types.h"
+
+namespace engine {
+class Button;
+class Image;
+class Node;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ConstManager;
+class RoomManager;
+struct DataManager;
+
+class FurnitureInformation : public engine::Component {
+public:
+    static FurnitureInformation* Instance(const engine::Scene& scene);
+
+    // Highest level of each kind, in FurnitureTypes order; their sum is the completion's 26.
+    static constexpr std::array<int, kFurnitureKinds> maxLevel{5, 5, 3, 3, 5, 5};
+    // Coins to upgrade from level L, per kind.
+    static constexpr std::array<int, 5> bedPrice{50, 320, 750, 1600, 3800};
+    static constexpr std::array<int, 5> tablePrice{60, 230, 900, 3000, 9000};
+    static constexpr std::array<int, 3> toiletPrice{50, 800, 8000};
+    static constexpr std::array<int, 3> bathPrice{50, 900, 10000};
+    static constexpr std::array<int, 5> kitPrice{100, 280, 450, 1200, 3400};
+    static constexpr std::array<int, 5> decoPrice{40, 170, 600, 2600, 10000};
+
+    // The upgrade price of a kind at a level; 0 at or above its cap.
+    static int UpgradePrice(int kind, int level);
+    // The completion percentage of a room with these six levels (8 for a fresh room).
+    static float CompletionPercent(const std::array<int, kFurnitureKinds>& levels);
+
+    // Shows the panel's contents for ConstManager.roomNum and selects the bed.
+    void Refresh();
+    void SelectFurniture(int num);
+    void UpgradeFurniture();
+    void KickOutTenant();
+
+    // The in-room sprite of a kind at a level ("furniture/bed_3").
+    const std::string& InRoomSprite(int kind, int level) const;
+    // The not-owned / owned icons of a kind.
+    const std::array<std::string, 2>& UnlockIcons(int kind) const;
+
+    // Sprite tables by kind and level.
+    std::vector<std::string> bedSprite, tableSprite, toiletSprite, bathSprite, kitSprite,
+        decoSprite;
+    std::vector<std::string> bedUI, tableUI, toiletUI, bathUI, kitUI, decoUI;
+    std::array<std::string, 2> bedUnlock, tableUnlock, toiletUnlock, bathroomUnlock, kitchenUnlock,
+        decorateUnlock;
+    // The panel.
+    std::array<engine::Ref<engine::Image>, kFurnitureKinds> furnitureImageAll;
+    std::array<engine::Ref<engine::Text>, kFurnitureKinds> furnitureText;
+    engine::Ref<engine::Image> furnitureImage;
+    engine::Ref<engine::Text> furnitureLevel, furnitureName, furnitureIntroduce, upPriceText;
+    engine::Ref<engine::Button> upBtn;
+    engine::Ref<engine::Text> FinishedText, rentText;
+    std::array<float, kFurnitureKinds> rentCount{};
+    float rentNum = 0;
+    int finishedNum = 0;
+    engine::Ref<engine::Text> tenantName, tenantJob;
+    engine::Ref<engine::Image> tenantHead, tenantHobby;
+    engine::Ref<engine::Node> emptyBtn, full;
+    int number = 0;
+    int level = 0;
+    int upPriceNum = 0;
+    std::string furnitureSprite;
+    RoomDetail roomDetail;
+    engine::Ref<ConstManager> variables;
+    engine::Ref<RoomManager> roomManager;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    const std::vector<std::string>& PanelPictures(int kind) const;
+    void ComputeSummary();
+    void FillTenantCard();
+    void PlayUpgradeEffect(engine::SpriteRenderer& piece, int kind, int newLevel);
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#pragma once
+// TimeControll: the game clock. One game minute passes every 0.5 s of scaled time (a game hour
+// every 30 s, a day every 12 minutes; three times as fast during a speed-up), saved as
+// "GameTime". It shows the time as text and two hands and drives everything that happens at
+// fixed times: the hourly rent payout, day and night, the public building's hours, the
+// full-screen adverts and the tenants' daily schedule. It also catches up the time the game
+// was closed and offers the offline earnings.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/scene/ref.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class AdaptUi;
+class ConstManager;
+
+class TimeControll : public engine::Component {
+public:
+    static TimeControll* Instance(const engine::Scene& scene);
+
+    static constexpr int kDaySeconds = 86400;
+    static constexpr int kMaxOfflineSeconds = 14400;  // 4 hours
+    static constexpr int kMinOfflineSeconds = 300;    // shorter absences offer nothing
+
+    // Puts tenants, light, music and the public building into the state of the current hour.
+    void InitSleepTime();
+    // Collects the offline earnings; isAd triples them (a watched advert).
+    void ReceiveOfflineReward(bool isAd);
+    // The clock text of a time (and everything due then).
+    std::string UpdateTime(int inputTime, bool isInit);
+    int GameTime() const { return gameTime; }
+    float OfflineReward() const { return offlineReward; }
+
+    int minute = 0;
+    int hours = 0;
+    int seconds = 0;
+    engine::Ref<engine::Text> timeText;
+    engine::Ref<engine::Node> hourHand, minHand;
+    std::vector<engine::Ref<AdaptUi>> allOutsidePanel;
+    engine::Ref<ConstManager> variable;
+    engine::Ref<engine::Component> initHumanMove;  // the tenant roster (a TenantRoster)
+    engine::Ref<engine::Component> outsideBuild;   // the public building (a ShopSchedule)
+    engine::Ref<engine::Component> adsManager;     // the adverts (InterstitialAds)
+    // Payouts.
+    bool satisfyCount = false;
+    bool salaryCount = false;
+    float satisfyNum = 0;
+    float salaryCountNum = 0;
+    engine::Ref<engine::Image> rentUi, satisfyUi, salaryUi;
+    engine::Ref<engine::Text> rentText, satisfyText, salaryText;
+    engine::Color textColor = engine::Color::FromBytes(133, 61, 21);
+    engine::Color fadeColor = engine::Color::FromBytes(133, 61, 21, 0);
+    // Offline earnings.
+    engine::Ref<engine::Text> offlineTimeText, offlineRewardText;
+    std::array<engine::Ref<engine::Node>, 2> coinsFly;  // [0] with the advert, [1] plain
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void TimeShow();
+    void SetOfflineTime();
+    void SetEventStart();
+    void OfflineTimeCount();
+    void Timetable();
+    void TurnHands(bool isInit);
+    engine::Routine CountRentSalarySatisfy();
+    engine::Routine GuideJudge();
+    void ShowPayoutLabel(engine::Image& label, float height);
+    void CountUiFade(engine::Image& moveUi, engine::Text& countText);
+    void CountUiMove(engine::Image& moveUi, engine::Text& countText);
+    void CloseOffLine();
+
+    int gameTime = 0;
+    float offlineReward = 0;
+    bool isOfflineReceived = false;
+};
+
+}  // namespace game

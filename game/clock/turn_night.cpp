@@ -1,0 +1,36 @@
+#include "game/clock/turn_night.h"
+
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+
+namespace game {
+
+TurnNight* TurnNight::Instance(const engine::Scene& scene) {
+    return scene.Instance<TurnNight>();
+}
+
+void TurnNight::Awake() {
+    GetScene().RegisterInstance(*this);
+}
+
+void TurnNight::DayAndNight(bool isNight, bool isInit) {
+    engine::Material* tint = transitionColorMaterial.get();
+    engine::Material* lantern = lanternFadeMaterial.get();
+    if (!tint || !lantern) return;
+    if (isInit && !isNight) {
+        tint->color = colorDay;
+        lantern->color.a = 0;
+        return;
+    }
+    // A new switch starts from the colour reached so far (a night falling while day still fades).
+    engine::To(
+        *this, [tint] { return tint->color; }, [tint](engine::Color c) { tint->color = c; },
+        isNight ? colorNight : colorDay, isInit ? 0.f : 15.f)
+        .SetEase(engine::Ease::Linear);
+    engine::To(
+        *this, [lantern] { return lantern->color.a; }, [lantern](float a) { lantern->color.a = a; },
+        isNight ? 1.f : 0.f, isInit ? 0.f : 1.f)
+        .SetEase(engine::Ease::Linear);
+}
+
+}  // namespace game

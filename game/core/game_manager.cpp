@@ -1,0 +1,84 @@
+#include "game/core/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/i18n/localization.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/services.h"
+
+namespace game {
+
+GameManager* GameManager::Instance(const engine::Scene& scene) {
+    return scene.Instance<GameManager>();
+}
+
+void GameManager::Awake() {
+    GetScene().RegisterInstance(*this);
+    dataManager = LoadDataManager(*GetServices().content);
+}
+
+int GameManager::LanguageIndexOf(std::string_view key) {
+    auto has = [&](std::string_view part) { return key.find(part) != std::string_view::npos; };
+    if (has("Chinese")) return has("ChineseTraditional") ? 6 : 1;
+    if (has("Arabic")) return 2;
+    if (has("Id")) return 3;
+    if (has("Portuguese")) return 4;
+    if (has("Spanish")) return 5;
+    if (has("Korean")) return 7;
+    if (has("Japanese")) return 8;
+    if (has("German")) return 9;
+    return 0;
+}
+
+int GameManager::LanguageJudge() const {
+    const engine::Localization* l = GetServices().localization;
+    return l ? LanguageIndexOf(l->Language()) : 0;
+}
+
+void GameManager::AddObserver(game::SleepObserver& observer) {
+    auto* component = dynamic_cast<engine::Component*>(&observer);
+    sleepObserver_.push_back(
+        {&observer, engine::Ref<engine::Component>(component), component != nullptr});
+}
+
+void GameManager::RemoveObserver(game::SleepObserver& observer) {
+    auto it = std::find_if(sleepObserver_.begin(), sleepObserver_.end(),
+                           [&](const Registration& r) { return r.observer == &observer; });
+    if (it != sleepObserver_.end()) sleepObserver_.erase(it);
+}
+
+// Observers may register or unregister while a notice runs (a tenant's event ends inside it):
+// the notice walks the list as it was when the notice began, and skips an observer whose
+// component has been destroyed since.
+template <class Notice>
+void GameManager::Broadcast(Notice notice) {
+    const std::vector<Registration> snapshot = sleepObserver_;
+    for (const Registration& r : snapshot) {
+        if (!r.isComponent || r.owner.Get()) notice(*r.observer);
+    }
+}
+
+void GameManager::SleepObserver(HumanJob job) {
+    Broadcast([job](game::SleepObserver& o) { o.SleepNotify(job); });
+}
+void GameManager::WakeUpObserver(HumanJob job) {
+    Broadcast([job](game::SleepObserver& o) { o.WakeUp(job); });
+}
+void GameManager::GoToWorkObserver(HumanJob job, bool isInit) {
+    Broadcast([job, isInit](game::SleepObserver& o) { o.GoToWork(job, isInit); });
+}
+void GameManager::GetOffWorkObserver(HumanJob job) {
+    Broadcast([job](game::SleepObserver& o) { o.GetOffWork(job); });
+}
+void GameManager::SetRandomEventStartObserver() {
+    Broadcast([](game::SleepObserver& o) { o.SetRandomEvent(); });
+}
+
+void GameManager::NotifyTasks(TasksType type) const {
+    const auto entries = taskUiList;
+    for (const auto& ref : entries) {
+        if (auto* entry = dynamic_cast<TaskEntry*>(ref.Get())) entry->ReceiveCondition(type);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+// GameManager: the hub of the main scene. Every part of the game reaches the shared objects
+// through it: the content, the resources, the room and satisfaction panels, the task entries
+// on screen, the scene's walking paths and the one pending tenant event. It relays the clock's
+// life-cycle notices to the tenants and maps the interface language to the language index.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/core/data_manager.h"
+#include "game/core/sleep_observer.h"
+#include "game/core/types.h"
+
+namespace engine {
+class Animator;
+class Node;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class ConstManager;
+class FurnitureInformation;
+class HumanMove;
+
+// A task entry on screen that others notify when something it counts changed.
+class TaskEntry {
+public:
+    virtual ~TaskEntry() = default;
+    virtual void ReceiveCondition(TasksType type) = 0;
+};
+
+class GameManager : public engine::Component {
+public:
+    // The scene's hub: the first one created.
+    static GameManager* Instance(const engine::Scene& scene);
+
+    // The language index (0..9) of a localization key: ordinal substring tests, so a key with
+    // "ChineseTraditional" is 6 although it also contains "Chinese"; anything else is English.
+    static int LanguageIndexOf(std::string_view languageKey);
+    // The language index of the interface's current language.
+    int LanguageJudge() const;
+
+    // --- Life-cycle broadcast (observers in registration order; a copy is walked) ---
+    void AddObserver(game::SleepObserver& observer);     // no duplicate check
+    void RemoveObserver(game::SleepObserver& observer);  // the first occurrence
+    void SleepObserver(HumanJob job);
+    void WakeUpObserver(HumanJob job);
+    void GoToWorkObserver(HumanJob job, bool isInit);
+    void GetOffWorkObserver(HumanJob job);
+    void SetRandomEventStartObserver();
+    int ObserverCount() const { return static_cast<int>(sleepObserver_.size()); }
+
+    // Tells every task entry on screen that something of this type changed.
+    void NotifyTasks(TasksType type) const;
+
+    // --- Shared state ---
+    float speed = 1;       // the time multiplier: 1, or 3 while the speed-up is held
+    bool isGuide = false;  // the tutorial's guided steps are running
+    DataManager dataManager;
+    engine::Ref<ConstManager> variable;
+    engine::Ref<FurnitureInformation> furnitureUi;
+    engine::Ref<engine::Component> satisfy;  // the satisfaction panel (a SatisfactionRating)
+    engine::Ref<engine::Component>
+        tenantRoster;  // the tenant roster (TenantRoster, TenantEviction)
+    std::vector<engine::Ref<engine::Component>> taskUiList;  // TaskEntry components
+    // Scene anchors of the tenants' walks.
+    engine::Ref<engine::Node> checkInPoint;
+    engine::Ref<engine::Node> allRoomPoint;
+    engine::Ref<engine::Node> outsideRoad;
+    std::vector<engine::Ref<engine::Node>> workingToShopPoint;
+    std::vector<engine::Ref<engine::Node>> workingToEndPoint;
+    engine::Ref<engine::Node> workPoint;
+    std::vector<engine::Ref<engine::Node>> shopWaiterPoint;  // [0] cafe, [1] dining hall
+    std::vector<engine::Ref<engine::Node>> shopLinePoint;
+    std::vector<engine::Ref<engine::Animator>> waiterAniCafe;
+    std::vector<engine::Ref<engine::Animator>> waiterAniDining;
+    std::vector<engine::Ref<engine::Node>> lineList;      // tenants queuing at the shop
+    std::vector<engine::Ref<engine::Node>> nowTradeList;  // per serving place, who is served
+    std::string moneyFly;                                 // template of the sale's coins
+    engine::Ref<engine::Node> humanContent;
+    engine::Ref<engine::Text> roomText;
+    // The one pending tenant event.
+    bool isEvent = false;
+    TenantType jobEvent = TenantType::Gourmet;
+    int humanSexNum = 0;
+    int eventRoomNum = 0;
+    engine::Ref<HumanMove> eventHuman;
+
+protected:
+    void Awake() override;
+
+private:
+    struct Registration {
+        game::SleepObserver* observer;
+        engine::Ref<engine::Component> owner;  // skips observers whose component is gone
+        bool isComponent;
+    };
+    template <class Notice>
+    void Broadcast(Notice notice);
+
+    std::vector<Registration> sleepObserver_;
+};
+
+}  // namespace game

@@ -1,0 +1,127 @@
+#include <array>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/services.h"
+#include "engine/time/world.h"
+#include "game/building/all_build_ui.h"
+#include "game/building/build_detail.h"
+#include "game/building/build_select.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/pages_builder.h"
+#include "game/scenes/ui_builder.h"
+#include "game/ui/canvas_controll.h"
+
+namespace game {
+
+namespace {
+
+using namespace ui;
+
+constexpr float kEntryHeight = 210;
+constexpr float kEntryGap = 16;
+
+// A price with its icon; returns the amount label.
+engine::Text& Price(engine::Node& block, const char* name, const char* icon, float x,
+                    const std::string& amount) {
+    engine::Node& group = Group(block, name, At({0, 0.5f}, {x, 0}, {200, 80}, {0, 0.5f}));
+    Picture(group, "Icon", At({0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}), icon);
+    return Label(group, "Amount", Fill(72, 0, 0, 0), amount, 42, kPrice,
+                 engine::TextAnchor::kMiddleLeft);
+}
+
+void BuildEntry(MainSceneContext& ctx, engine::Node& content, int room, const std::string& name) {
+    const DataManager& data = ctx.hub->dataManager;
+    engine::Image& card = Picture(
+        content, name,
+        At({0.5f, 1}, {0, -(kEntryHeight + kEntryGap) * room - 10}, {940, kEntryHeight}, {0.5f, 1}),
+        "ui/card", true);
+    engine::Node& entry = card.GetNode();
+    auto& select = entry.AddComponent<BuildSelect>();
+    select.roomName = &Label(entry, "RoomName", At({0, 1}, {36, -16}, {300, 60}, {0, 1}), name, 46,
+                             kInk, engine::TextAnchor::kMiddleLeft);
+    Picture(entry, "Room", At({0, 0}, {36, 20}, {160, 100}, {0, 0}), "room/empty");
+
+    engine::Node& locked = Group(entry, "Locked", Fill(220, 10, 20, 70));
+    Picture(locked, "Padlock", At({0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}), "ui/lock");
+    Localized(locked, "Text", Fill(80, 0, 0, 0), "build.locked", 38, kInk,
+              engine::TextAnchor::kMiddleLeft);
+    select.lockImage = &locked;
+
+    engine::Node& price = Group(entry, "Price", Fill(220, 10, 20, 70));
+    engine::Button& build =
+        ButtonNode(price, "Build", At({1, 0.5f}, {0, 0}, {220, 100}, {1, 0.5f}), "ui/button_green",
+                   "build.build", [&select] { select.BuildingBtn(); });
+    (void)build;  // the first child of the price block: shown only when everything suffices
+    select.buildPrice = &Price(price, "Coin", "ui/icon_coin", 0, "0");
+    select.waterPrice =
+        &Price(price, "Water", "ui/icon_water", 210, std::to_string(data.roomWaterPrice));
+    select.electricPrice =
+        &Price(price, "Electric", "ui/icon_electric", 400, std::to_string(data.roomElectricPrice));
+
+    engine::Node& building = Group(entry, "Building", Fill(220, 10, 20, 70));
+    Localized(building, "Text", At({0, 0.5f}, {0, 0}, {380, 80}, {0, 0.5f}), "build.constructing",
+              40, kInk, engine::TextAnchor::kMiddleLeft);
+    ButtonNode(building, "SpeedUp", At({1, 0.5f}, {0, 0}, {240, 100}, {1, 0.5f}),
+               "ui/button_orange", "build.speedup", [&select] { select.BuildingSpeedUp(); });
+
+    engine::Node& empty = Group(entry, "Empty", Fill(220, 10, 20, 70));
+    ButtonNode(empty, "Open", At({1, 0.5f}, {0, 0}, {220, 100}, {1, 0.5f}), "ui/button_blue",
+               "build.open", [&select] { select.NobodyBtn(); });
+
+    engine::Node& tenant = Group(entry, "Tenant", Fill(220, 10, 20, 70));
+    Localized(tenant, "Text", At({0, 0.5f}, {0, 0}, {300, 80}, {0, 0.5f}), "build.tenant", 40, kInk,
+              engine::TextAnchor::kMiddleLeft);
+    select.head = &Picture(tenant, "Head", At({1, 0.5f}, {0, 0}, {120, 120}, {1, 0.5f}), "");
+
+    select.stateObject = {nullptr, &price, &building, &empty, &tenant};
+    for (engine::Node* block : {&locked, &price, &building, &empty, &tenant})
+        block->SetActive(false);
+}
+
+}  // namespace
+
+void BuildAllBuildPage(MainSceneContext& ctx, engine::Node& board) {
+    auto& list = board.AddComponent<AllBuildUi>();
+    const float height = (kEntryHeight + kEntryGap) * kRoomCount + 20;
+    ScrollList scroll = VerticalList(board, "List", Fill(30, 40, 30, 110), height);
+    list.entries = scroll.content;
+    ctx.canvas->allBuildUi = &list;
+    ctx.canvas->allRoomBuildScroll = scroll.bar;
+    engine::Node& rooms = *ctx.scene.Find("World/Tower/Rooms");
+    for (int room = 0; room < kRoomCount; ++room)
+        BuildEntry(ctx, *scroll.content, room, rooms.Child(room)->Name());
+}
+
+void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board) {
+    auto& detail = board.AddComponent<BuildDetail>();
+    ctx.canvas->buildDetail = &detail;
+    detail.roomNumText = &Label(board, "Room", At({0.5f, 1}, {0, -120}, {700, 80}), "", 56);
+    Localized(board, "TimeCaption", At({0.5f, 1}, {0, -220}, {700, 60}), "buildDetail.timeLeft", 40,
+              engine::Color::FromBytes(150, 110, 90));
+    detail.buildTime = &Label(board, "Time", At({0.5f, 1}, {0, -300}, {700, 100}), "00:00:00", 80);
+    engine::Image& frame =
+        Picture(board, "Progress", At({0.5f, 1}, {0, -420}, {700, 50}), "ui/progress_frame", true);
+    engine::Image& fill = Picture(frame.GetNode(), "Fill", Fill(4, 4, 4, 4), "ui/progress_fill");
+    fill.SetFill(engine::FillMethod::kHorizontal);
+    fill.SetFillAmount(0);
+    detail.timeProgress = &fill;
+    detail.timeProgressText =
+        &Label(board, "Percent", At({0.5f, 1}, {0, -490}, {300, 60}), "0%", 42);
+    engine::Button& diamonds =
+        ButtonNode(board, "Diamond", At({0.5f, 0}, {-200, 60}, {340, 120}, {0.5f, 0}),
+                   "ui/button_blue", "", [&detail] { detail.SpeedFinishedBtn(false); });
+    Picture(diamonds.GetNode(), "Icon", At({0, 0.5f}, {40, 6}, {72, 72}, {0, 0.5f}),
+            "ui/icon_diamond");
+    detail.diamondPrice =
+        &Label(diamonds.GetNode(), "Price", Fill(120, 14, 24, 10), "0", 52, kWhite);
+    detail.diamondBtn = &diamonds;
+    engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {200, 60}, {340, 120}, {0.5f, 0}),
+                                    "ui/button_orange", "buildDetail.ad", {});
+    Picture(ad.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
+    ctx.canvas->adBtn.emplace_back(&ad);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// The game's two scenes, built in code: what an editor would author. The loading scene picks
+// the language and loads the main scene behind a progress bar; the main scene is the tower,
+// its interface and every component of the game.
+
+#include <memory>
+
+namespace engine {
+struct Material;
+class Node;
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace game {
+
+class BGMManager;
+class CameraMove;
+class CanvasControll;
+class ConstManager;
+class GameManager;
+class SoundManager;
+class TimeControll;
+class TurnNight;
+
+inline constexpr int kLoadingSceneIndex = 0;
+inline constexpr int kMainSceneIndex = 1;
+
+// Registers both scenes by build index.
+void RegisterScenes(engine::SceneManager& scenes);
+void BuildLoadingScene(engine::Scene& scene);
+void BuildMainScene(engine::Scene& scene);
+
+// What the parts of the main scene's builder share while they build.
+struct MainSceneContext {
+    explicit MainSceneContext(engine::Scene& s) : scene(s) {}
+    engine::Scene& scene;
+    GameManager* hub = nullptr;
+    ConstManager* resources = nullptr;
+    CanvasControll* canvas = nullptr;
+    TimeControll* clock = nullptr;
+    TurnNight* night = nullptr;
+    BGMManager* music = nullptr;
+    SoundManager* sounds = nullptr;
+    CameraMove* cameraMove = nullptr;
+    engine::Node* world = nullptr;              // world space
+    engine::Node* canvasNode = nullptr;         // the main interface canvas
+    std::shared_ptr<engine::Material> tint;     // every day-lit sprite
+    std::shared_ptr<engine::Material> lantern;  // lights that come on at night
+};
+
+// The parts, each in its own file.
+void BuildWorld(MainSceneContext& ctx);
+void BuildRooms(MainSceneContext& ctx, engine::Node& tower);
+void BuildHud(MainSceneContext& ctx);
+void BuildPages(MainSceneContext& ctx);
+void BuildRoomPanel(MainSceneContext& ctx);
+void BuildNamedPanels(MainSceneContext& ctx);
+
+}  // namespace game

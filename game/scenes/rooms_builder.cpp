@@ -1,0 +1,147 @@
+#include <array>
+#include <string>
+
+#include "engine/content/content_reader.h"
+#include "engine/render/hit_area.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/services.h"
+#include "engine/time/world.h"
+#include "engine/ui/canvas.h"
+#include "game/building/building_time.h"
+#include "game/building/room_click.h"
+#include "game/building/room_manager.h"
+#include "game/building/room_state.h"
+#include "game/core/data_manager.h"
+#include "game/scenes/effects.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/ui_builder.h"
+#include "game/scenes/world_builder.h"
+
+namespace game {
+
+namespace {
+
+using world::Sprite;
+
+// Where each piece of furniture stands in a room (its bottom centre), room-local units.
+constexpr std::array<engine::Vec3, kFurnitureKinds> kFurnitureSlots = {{
+    {2.35f, -0.41f},   // bed, on the sleeping loft
+    {-0.25f, -1.94f},  // table
+    {3.5f, -1.94f},    // toilet
+    {1.95f, -1.94f},   // bath
+    {-2.75f, -1.94f},  // kitchen
+    {-0.75f, -0.41f},  // deco, on the loft
+}};
+constexpr const char* kFurnitureNames[kFurnitureKinds] = {"Bed",  "Table",   "Toilet",
+                                                          "Bath", "Kitchen", "Deco"};
+
+constexpr float kRoomWidth = 8;
+constexpr float kRoomHeight = 5;
+
+std::string RoomName(const engine::ContentLibrary& content, int room) {
+    return engine::LoadAsset(content, "RoomData/Room" + std::to_string(room + 1))
+        .String("roomName");
+}
+
+engine::Vec3 RoomPosition(int room) {
+    const float x = room % 2 == 0 ? -4.5f : 4.5f;
+    return {x, 6 + kRoomHeight * static_cast<float>(room / 2) + kRoomHeight / 2};
+}
+
+// A look of the room that also takes the taps meant for rooms in that state.
+engine::Node& Look(MainSceneContext& ctx, engine::Node& room, const char* name, const char* sprite,
+                   int order, RoomStates kind) {
+    engine::Node& look = Sprite(room, name, sprite, {}, order, ctx.tint).GetNode();
+    look.AddComponent<engine::HitArea>(
+        engine::Rect{-kRoomWidth / 2, -kRoomHeight / 2, kRoomWidth, kRoomHeight});
+    look.AddComponent<RoomClick>(kind);
+    return look;
+}
+
+// The countdown plate: a small world canvas (0.01 units per canvas unit) with the time left.
+void BuildCountdown(engine::Node& construction) {
+    engine::Node& holder = construction.AddChild("Timer");
+    holder.SetLocalPosition({0, 1.35f, 0});
+    holder.SetLocalScale({0.01f, 0.01f, 1});
+    holder.SetRect(engine::RectTransform::At({0.5f, 0.5f}, {}, {330, 120}));
+    auto& canvas = holder.AddComponent<engine::Canvas>();
+    canvas.SetMode(engine::CanvasMode::kWorld);
+    canvas.SetSortingOrder(world::kWorldUi);
+    engine::Image& plate = ui::Picture(holder, "Countdown", ui::Fill(), "room/timer_badge");
+    auto& time = plate.GetNode().AddComponent<BuildingTime>();
+    engine::Image& fill =
+        ui::Solid(plate.GetNode(), "Progress", ui::At({0, 0}, {62, 14}, {250, 12}, {0, 0}),
+                  engine::Color::FromBytes(92, 196, 90));
+    fill.SetFill(engine::FillMethod::kHorizontal);
+    fill.SetFillAmount(0);
+    time.timeProgress = &fill;
+    time.buildingTimeText =
+        &ui::Label(plate.GetNode(), "Text", ui::At({0, 0}, {70, 26}, {240, 76}, {0, 0}), "00:00:00",
+                   52, ui::kInk);
+    plate.GetNode().AddComponent<engine::Button>().AddListener([&time] { time.OpenBuildDetail(); });
+}
+
+void BuildFurniture(MainSceneContext& ctx, engine::Node& room, RoomState& state) {
+    engine::Node& content = room.AddChild("Furniture");
+    state.allFurnitureContent = &content;
+    for (int kind = 0; kind < kFurnitureKinds; ++kind) {
+        auto& piece = Sprite(content, kFurnitureNames[kind], "", kFurnitureSlots[kind],
+                             world::kFurniture, ctx.tint);
+        // The deco has an effect per level range; every other piece one.
+        const int effects = kind == static_cast<int>(FurnitureTypes::Deco) ? 3 : 1;
+        for (int e = 0; e < effects; ++e) {
+            engine::Node& fx = piece.GetNode().AddChild("Effect" + std::to_string(e));
+            fx.SetLocalPosition({0, 0.8f});
+            fx.AddComponent<engine::ParticleEmitter>(effects::Sparkles(0.6f + 0.2f * e))
+                .SetSortingOrder(world::kLantern);
+        }
+    }
+}
+
+void BuildRoom(MainSceneContext& ctx, engine::Node& rooms, RoomManager& manager, int index) {
+    engine::Node& room =
+        rooms.AddChild(RoomName(*ctx.scene.GetWorld().GetServices().content, index));
+    room.SetLocalPosition(RoomPosition(index));
+    auto& state = room.AddComponent<RoomState>();
+    state.buildState[0] =
+        &Look(ctx, room, "Locked", "room/locked", world::kRoomLook, RoomStates::Lock);
+    state.buildState[1] =
+        &Look(ctx, room, "Unbuilt", "room/unbuilt", world::kRoomLook, RoomStates::Unbuild);
+    engine::Node& construction = Look(ctx, room, "Construction", "room/construction",
+                                      world::kConstruction, RoomStates::Building);
+    BuildCountdown(construction);
+    engine::Node& dust = construction.AddChild("Dust");
+    engine::ParticleSettings dustSettings = effects::Sparkles(0.5f);
+    dustSettings.loop = true;
+    dustSettings.playOnEnable = true;
+    dustSettings.sprite = "fx/dust";
+    dust.AddComponent<engine::ParticleEmitter>(dustSettings).SetSortingOrder(world::kConstruction);
+    state.buildState[2] = &construction;
+    state.buildState[3] =
+        &Look(ctx, room, "Empty", "room/empty", world::kRoomLook, RoomStates::Nobody);
+    state.buildState[4] =
+        &Look(ctx, room, "Occupied", "room/occupied", world::kRoomLook, RoomStates::Full);
+    for (auto& look : state.buildState)
+        look->SetActive(false);
+    BuildFurniture(ctx, room, state);
+    auto& shadow =
+        Sprite(room, "SleepShadow", "room/sleep_shadow", {}, world::kSleepShadow, nullptr);
+    shadow.GetNode().SetActive(false);
+    manager.sleepShadow.emplace_back(&shadow.GetNode());
+    engine::Node& done = room.AddChild("DoneEffect");
+    manager.allRoomBuildDoneEff.emplace_back(
+        &done.AddComponent<engine::ParticleEmitter>(effects::Sparkles(1.4f)));
+    done.GetComponent<engine::ParticleEmitter>()->SetSortingOrder(world::kLanternGlow);
+}
+
+}  // namespace
+
+void BuildRooms(MainSceneContext& ctx, engine::Node& tower) {
+    engine::Node& rooms = tower.AddChild("Rooms");
+    auto& manager = rooms.AddComponent<RoomManager>();
+    for (int i = 0; i < kRoomCount; ++i)
+        BuildRoom(ctx, rooms, manager, i);
+}
+
+}  // namespace game

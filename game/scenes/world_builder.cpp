@@ -1,0 +1,167 @@
+#include "game/scenes/world_builder.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/building/camera_move.h"
+#include "game/clock/turn_night.h"
+#include "game/scenes/main_scene.h"
+
+namespace game {
+
+namespace world {
+
+engine::SpriteRenderer& Sprite(engine::Node& parent, std::string name, std::string sprite,
+                               engine::Vec3 position, int order,
+                               const std::shared_ptr<engine::Material>& material) {
+    engine::Node& node = parent.AddChild(std::move(name));
+    node.SetLocalPosition(position);
+    auto& renderer = node.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+    renderer.SetSortingOrder(order);
+    renderer.SetMaterial(material);
+    return renderer;
+}
+
+}  // namespace world
+
+namespace {
+
+using world::Sprite;
+
+constexpr float kTowerHalfWidth = 10;
+constexpr int kFloors = 12;
+constexpr float kFloorHeight = 5;
+constexpr float kFirstFloor = 6;
+constexpr float kPublicX = -16;
+
+void BuildBackdrop(MainSceneContext& ctx, engine::Node& world) {
+    engine::Node& backdrop = world.AddChild("Backdrop");
+    Sprite(backdrop, "SkyDay", "bg/sky_day", {0, 40}, world::kSky, ctx.tint);
+    Sprite(backdrop, "SkyNight", "bg/sky_night", {0, 40}, world::kNightSky, ctx.lantern);
+    Sprite(backdrop, "City", "bg/city_day", {0, 7}, world::kCity, ctx.tint);
+    Sprite(backdrop, "CityNight", "bg/city_night", {0, 7}, world::kCityNight, ctx.lantern);
+    // The street strip is 64 wide; three cover the widest view.
+    for (int i = -1; i <= 1; ++i) {
+        Sprite(backdrop, "Street" + std::to_string(i + 1), "bg/street", {64.f * i, 0},
+               world::kStreet, ctx.tint);
+    }
+    const float trees[] = {-26, -9.5f, 15.5f, 22};
+    for (int i = 0; i < 4; ++i) {
+        Sprite(backdrop, "Tree" + std::to_string(i), "bg/tree", {trees[i], -0.2f}, world::kProps,
+               ctx.tint);
+    }
+    Sprite(backdrop, "LampPost0", "bg/lamp_post", {-10.8f, -0.3f}, world::kProps, ctx.tint);
+    Sprite(backdrop, "LampPost1", "bg/lamp_post", {18.5f, -0.3f}, world::kProps, ctx.tint);
+    Sprite(backdrop, "LampGlow0", "tower/lantern_glow", {-10.8f, 3.6f}, world::kLanternGlow,
+           ctx.lantern);
+    Sprite(backdrop, "LampGlow1", "tower/lantern_glow", {18.5f, 3.6f}, world::kLanternGlow,
+           ctx.lantern);
+}
+
+void BuildTowerFrame(MainSceneContext& ctx, engine::Node& tower) {
+    engine::Node& frame = tower.AddChild("Frame");
+    Sprite(frame, "Lobby", "tower/lobby", {0, 3}, world::kRoomLook, ctx.tint);
+    Sprite(frame, "Basement", "tower/basement", {0, -3}, world::kTowerFrame, ctx.tint);
+    Sprite(frame, "StairBase", "tower/stair_base", {11.5f, 0}, world::kTowerFrame, ctx.tint);
+    Sprite(frame, "StairLobby", "tower/stair", {11.5f, 3.5f}, world::kTowerFrame, ctx.tint);
+    for (int floor = 0; floor < kFloors; ++floor) {
+        const float centre = kFirstFloor + kFloorHeight * floor + kFloorHeight / 2;
+        const std::string n = std::to_string(floor);
+        Sprite(frame, "PillarLeft" + n, "tower/pillar", {-kTowerHalfWidth + 0.75f, centre},
+               world::kTowerFrame, ctx.tint);
+        Sprite(frame, "PillarMid" + n, "tower/pillar_mid", {0, centre}, world::kTowerFrame,
+               ctx.tint);
+        Sprite(frame, "PillarRight" + n, "tower/pillar", {kTowerHalfWidth - 0.75f, centre},
+               world::kTowerFrame, ctx.tint);
+        Sprite(frame, "Slab" + n, "tower/slab", {0, kFirstFloor + kFloorHeight * floor + 0.25f},
+               world::kTowerFrame, ctx.tint);
+        Sprite(frame, "Stair" + n, "tower/stair", {11.5f, centre}, world::kTowerFrame, ctx.tint);
+        Sprite(frame, "Lantern" + n, "tower/lantern", {-kTowerHalfWidth + 0.75f, centre + 1.2f},
+               world::kLantern, ctx.tint);
+        Sprite(frame, "LanternGlow" + n, "tower/lantern_glow",
+               {-kTowerHalfWidth + 0.75f, centre + 1.2f}, world::kLanternGlow, ctx.lantern);
+    }
+    const float top = kFirstFloor + kFloorHeight * kFloors;
+    Sprite(frame, "Roof", "tower/roof", {0, top + 2}, world::kTowerFrame, ctx.tint);
+    Sprite(frame, "StairTop", "tower/stair_top", {11.5f, top}, world::kTowerFrame, ctx.tint);
+}
+
+void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
+    engine::Node& facilities = tower.AddChild("Facilities");
+    engine::Node& water = facilities.AddChild("Water");
+    water.SetLocalPosition({-4.5f, -3});
+    Sprite(water, "Room", "facility/water_room", {}, world::kRoomLook, ctx.tint);
+    Sprite(water, "Machine", "facility/water_machine_1", {-2.4f, -2.19f}, world::kFurniture,
+           ctx.tint);
+    for (int i = 0; i < 3; ++i) {
+        Sprite(water, "Box" + std::to_string(i), "facility/water_box_0",
+               {-0.05f + 1.6f * i, -2.19f}, world::kFurniture, ctx.tint);
+    }
+    engine::Node& electric = facilities.AddChild("Electric");
+    electric.SetLocalPosition({4.5f, -3});
+    Sprite(electric, "Room", "facility/electric_room", {}, world::kRoomLook, ctx.tint);
+    Sprite(electric, "Machine", "facility/electric_machine_1", {-2.4f, -2.19f}, world::kFurniture,
+           ctx.tint);
+    for (int i = 0; i < 3; ++i) {
+        Sprite(electric, "Box" + std::to_string(i), "facility/electric_box_0",
+               {-0.05f + 1.6f * i, -2.19f}, world::kFurniture, ctx.tint);
+    }
+}
+
+void BuildPublicLot(MainSceneContext& ctx, engine::Node& world) {
+    engine::Node& lot = world.AddChild("PublicBuilding");
+    lot.SetLocalPosition({kPublicX, 3.5f});
+    Sprite(lot, "Lot", "public/lot", {}, world::kBuildingBack, ctx.tint);
+}
+
+void BuildCamera(MainSceneContext& ctx, engine::Node& world) {
+    engine::Node& node = ctx.scene.Root().AddChild("Main Camera");
+    node.SetLocalPosition({0, 20, -10});
+    auto& camera = node.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(30);
+    camera.SetBackground(engine::Color::FromBytes(88, 178, 234));
+    auto& move = node.AddComponent<CameraMove>();
+    move.mainCam = &camera;
+    move.xMin = -14;
+    move.xMax = 8;
+    move.yMin = -1;
+    move.yMax = 56;
+    engine::Node& anchors = world.AddChild("CameraAnchors");
+    const engine::Vec3 buildAnchors[] = {
+        {kPublicX, 5, -10}, {-4.5f, -2, -10}, {4.5f, -2, -10}, {kPublicX, 4, -10}, {0, 20, -10}};
+    const char* names[] = {"PublicBuilding", "Water", "Electric", "Cafe", "Main"};
+    for (int i = 0; i < 5; ++i) {
+        engine::Node& anchor = anchors.AddChild(names[i]);
+        anchor.SetLocalPosition(buildAnchors[i]);
+        move.buildPos.emplace_back(&anchor);
+    }
+    engine::Node& rooms = anchors.AddChild("Rooms");
+    for (int room = 0; room < 24; ++room) {
+        engine::Node& anchor = rooms.AddChild("Room" + std::to_string(room));
+        const float x = room % 2 == 0 ? -4.5f : 4.5f;
+        anchor.SetLocalPosition(
+            {x, kFirstFloor + kFloorHeight * (room / 2) + kFloorHeight / 2 - 1.5f, -10});
+    }
+    move.roomPos = &rooms;
+    ctx.cameraMove = &move;
+}
+
+}  // namespace
+
+void BuildWorld(MainSceneContext& ctx) {
+    engine::Node& world = ctx.scene.Root().AddChild("World");
+    ctx.world = &world;
+    auto& night = world.AddComponent<TurnNight>();
+    night.transitionColorMaterial = ctx.tint;
+    night.lanternFadeMaterial = ctx.lantern;
+    ctx.night = &night;
+    BuildBackdrop(ctx, world);
+    BuildPublicLot(ctx, world);
+    engine::Node& tower = world.AddChild("Tower");
+    BuildRooms(ctx, tower);
+    BuildTowerFrame(ctx, tower);
+    BuildFacilities(ctx, tower);
+    BuildCamera(ctx, world);
+}
+
+}  // namespace game

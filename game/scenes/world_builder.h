@@ -1,0 +1,36 @@
+#pragma once
+// Helpers for world nodes: sprites at a position with a sorting order and the day/night tint.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+
+namespace game::world {
+
+// Drawing order of the world's layers, back to front.
+enum Order : int {
+    kSky = -100,
+    kNightSky = -99,
+    kCity = -90,
+    kCityNight = -89,
+    kStreet = -80,
+    kProps = -60,
+    kBuildingBack = -20,
+    kRoomLook = 0,
+    kFurniture = 2,
+    kConstruction = 3,
+    kSleepShadow = 4,
+    kTenants = 6,
+    kTowerFrame = 20,
+    kLantern = 21,
+    kLanternGlow = 22,
+    kWorldUi = 30,
+};
+
+engine::SpriteRenderer& Sprite(engine::Node& parent, std::string name, std::string sprite,
+                               engine::Vec3 position, int order,
+                               const std::shared_ptr<engine::Material>& material);
+
+}  // namespace game::world

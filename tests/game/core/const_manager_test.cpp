@@ -1,0 +1,152 @@
+#include "game/core/const_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/core/save_keys.h"
+#include "tests/harness/harness.h"
+
+namespace game {
+namespace {
+
+using testing_support::Harness;
+
+class ConstManagerTest : public ::testing::Test {
+protected:
+    // Builds the resources component with its four bar labels, as the main scene does.
+    ConstManager& Start() {
+        engine::Scene& scene = harness.World().CreateScene("Main");
+        engine::Node& node = scene.Root().AddChild("ConstManager");
+        auto& manager = node.AddComponent<ConstManager>();
+        manager.coinText = &node.AddChild("Coin").AddComponent<engine::Text>();
+        manager.diamondText = &node.AddChild("Diamond").AddComponent<engine::Text>();
+        manager.waterText = &node.AddChild("Water").AddComponent<engine::Text>();
+        manager.electricText = &node.AddChild("Electric").AddComponent<engine::Text>();
+        harness.World().ActivateScene(scene);
+        return manager;
+    }
+    std::vector<int> Stored(std::string_view key) {
+        return harness.Saves().Load(key, std::vector<int>{});
+    }
+
+    Harness harness;
+};
+
+TEST_F(ConstManagerTest, FreshInstallSeedsThreeBuiltRoomsAndTheStartingResources) {
+    ConstManager& m = Start();
+    ASSERT_EQ(m.roomUnlockList.size(), 56u) << "24 seeded, 16 first-release, 16 appended";
+    EXPECT_EQ(m.roomUnlockList[0], 3);
+    EXPECT_EQ(m.roomUnlockList[2], 3);
+    EXPECT_EQ(m.roomUnlockList[3], 0);
+    EXPECT_EQ(m.bedLevelAllList[1], 1);
+    EXPECT_EQ(m.toiletLevelList[2], 1);
+    EXPECT_EQ(m.tableLevelAllList[0], 0);
+    EXPECT_EQ(m.waterNum, 30);
+    EXPECT_EQ(m.electricNum, 40);
+    EXPECT_EQ(m.diamondNum, 0);
+    EXPECT_EQ(m.coinText->GetText(), "0.0");
+    EXPECT_EQ(m.waterText->GetText(), "30");
+    EXPECT_FLOAT_EQ(m.currentRent, 0);
+    EXPECT_EQ(m.furnitureLevelList.size(), 12u);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kNewIn, 0), 1);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kVersion1_1, 0), 1);
+    EXPECT_EQ(Stored(keys::kRoomUnlockList), m.roomUnlockList);
+}
+
+TEST_F(ConstManagerTest, FirstReleaseSaveIsUpgradedOnceKeepingItsRooms) {
+    harness.Prefs().SetInt(keys::kNewIn, 1);
+    std::vector<int> rooms(16, 0), beds(16, 0);
+    rooms[0] = 4;
+    rooms[1] = 3;
+    rooms[2] = 2;
+    beds[0] = 3;
+    harness.Saves().Save(keys::kRoomUnlock, rooms);
+    harness.Saves().Save(keys::kBedLevelAll, beds);
+    ConstManager& m = Start();
+    ASSERT_EQ(m.roomUnlockList.size(), 32u);
+    EXPECT_EQ(std::vector<int>(m.roomUnlockList.begin(), m.roomUnlockList.begin() + 16), rooms);
+    EXPECT_EQ(m.bedLevelAllList[0], 3);
+    EXPECT_EQ(m.waterNum, 0) << "an upgraded save gets no new-game water";
+
+    harness.Restart();
+    ConstManager& again = Start();
+    EXPECT_EQ(again.roomUnlockList.size(), 32u) << "the upgrade never runs twice";
+}
+
+TEST_F(ConstManagerTest, ShortOrMissingListsArePaddedToEveryRoom) {
+    harness.Prefs().SetInt(keys::kNewIn, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    harness.Saves().Save(keys::kRoomUnlockList, std::vector<int>{3, 4});
+    ConstManager& m = Start();
+    EXPECT_EQ(m.roomUnlockList.size(), 24u);
+    EXPECT_EQ(m.roomUnlockList[1], 4);
+    EXPECT_EQ(m.bedLevelAllList.size(), 24u) << "a lost key reads as an empty list, then pads";
+    m.CalculateRent();  // reads every list at the occupied room: must stay in range
+    EXPECT_FLOAT_EQ(m.currentRent, 0);
+}
+
+TEST_F(ConstManagerTest, RentCountsTheOccupiedRoomsThemselves) {
+    harness.Prefs().SetInt(keys::kNewIn, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    std::vector<int> states(24, 0);
+    states[0] = 4;
+    states[1] = 3;
+    states[2] = 4;
+    std::vector<int> beds(24, 0), toilets(24, 0), tables(24, 0), decos(24, 0);
+    beds = {1, 5, 2};
+    beds.resize(24);
+    toilets = {1, 3, 1};
+    toilets.resize(24);
+    tables[2] = 1;
+    decos[2] = 1;
+    harness.Saves().Save(keys::kRoomUnlockList, states);
+    harness.Saves().Save(keys::kBedLevelAllList, beds);
+    harness.Saves().Save(keys::kToiletLevelList, toilets);
+    harness.Saves().Save(keys::kTableLevelAllList, tables);
+    harness.Saves().Save(keys::kDecorateLevelList, decos);
+    ConstManager& m = Start();
+    // Room 0: bed 7 + toilet 5; room 2: bed 13 + toilet 5 + table 2.5 + deco 1.5. Room 1's
+    // luxury furniture pays nothing while it is empty.
+    EXPECT_FLOAT_EQ(m.RoomRent(0), 12);
+    EXPECT_FLOAT_EQ(m.currentRent, 12 + 22);
+}
+
+TEST_F(ConstManagerTest, CoinsClampAtZeroAndShowOneDecimal) {
+    ConstManager& m = Start();
+    m.SetCoin(300);
+    m.SetCoin(-1000);
+    EXPECT_EQ(m.coinText->GetText(), "0.0");
+    EXPECT_FLOAT_EQ(harness.Prefs().GetFloat(keys::kCoin, -1), 0);
+    m.SetCoin(12.5f);
+    EXPECT_EQ(m.coinText->GetText(), "12.5");
+    EXPECT_FLOAT_EQ(m.coin, 12.5f);
+}
+
+TEST_F(ConstManagerTest, SetValueAddsOnlyWhenAskedAndClamps) {
+    ConstManager& m = Start();
+    m.SetValue(5, keys::kWater, false);
+    EXPECT_EQ(m.waterNum, 30);
+    m.SetValue(-45, keys::kWater, true);
+    EXPECT_EQ(m.waterNum, 0);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kWater, -1), 0);
+    harness.Prefs().SetInt(keys::kDiamond, 7);  // a writer that stored a total itself
+    m.SetValue(0, keys::kDiamond, false);
+    EXPECT_EQ(m.diamondNum, 7);
+    EXPECT_EQ(m.diamondText->GetText(), "7");
+}
+
+TEST_F(ConstManagerTest, FurnitureLevelsGoBackIntoTheSelectedRoomsList) {
+    ConstManager& m = Start();
+    m.roomNum = 2;
+    m.LoadFurnitureLevel();
+    EXPECT_EQ(m.furnitureLevelList[0], 1);
+    m.furnitureLevelList[0] = 2;
+    m.SetFurnitureLevel(0);
+    m.SetFurnitureLevel(6);  // not a kind: nothing
+    EXPECT_EQ(Stored(keys::kBedLevelAllList)[2], 2);
+    EXPECT_EQ(Stored(keys::kBedLevelAllList)[1], 1);
+}
+
+}  // namespace
+}  // namespace game

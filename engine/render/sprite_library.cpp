@@ -2,11 +2,11 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 namespace engine {
@@ -24,18 +24,43 @@ bool IsSafeName(std::string_view name) {
     return true;
 }
 
+// The number in name="256" or name="256px" inside the root tag; attribute names must stand
+// alone, so "stroke-width" is not "width".
+std::optional<float> SvgAttribute(std::string_view head, std::string_view name) {
+    for (std::size_t at = head.find(name); at != std::string_view::npos;
+         at = head.find(name, at + 1)) {
+        const bool alone = at > 0 && std::isspace(static_cast<unsigned char>(head[at - 1]));
+        std::size_t i = at + name.size();
+        while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i]))) ++i;
+        if (!alone || i >= head.size() || head[i] != '=') continue;
+        ++i;
+        while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i]))) ++i;
+        if (i >= head.size() || head[i] != '"') continue;
+        const std::size_t end = head.find('"', i + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string_view value = head.substr(i + 1, end - i - 1);
+        if (value.ends_with("px")) value.remove_suffix(2);
+        if (value.empty() || value.find_first_not_of("0123456789.") != std::string_view::npos)
+            return std::nullopt;
+        return std::stof(std::string(value));
+    }
+    return std::nullopt;
+}
+
 // width="256" height="160" on the root element, "px" allowed.
 std::optional<Vec2> SvgSize(const std::string& svg) {
-    static const std::regex root(R"(<svg\b[^>]*>)");
-    std::smatch tag;
-    if (!std::regex_search(svg, tag, root)) return std::nullopt;
-    const std::string head = tag.str();
-    static const std::regex width(R"(\bwidth\s*=\s*"([0-9.]+)(px)?")");
-    static const std::regex height(R"(\bheight\s*=\s*"([0-9.]+)(px)?")");
-    std::smatch w, h;
-    if (!std::regex_search(head, w, width) || !std::regex_search(head, h, height))
-        return std::nullopt;
-    return Vec2{std::stof(w[1].str()), std::stof(h[1].str())};
+    std::size_t open = svg.find("<svg");
+    while (open != std::string::npos && open + 4 < svg.size() &&
+           !std::isspace(static_cast<unsigned char>(svg[open + 4])) && svg[open + 4] != '>')
+        open = svg.find("<svg", open + 1);
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t close = svg.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string_view head = std::string_view(svg).substr(open, close - open);
+    const auto width = SvgAttribute(head, "width");
+    const auto height = SvgAttribute(head, "height");
+    if (!width || !height) return std::nullopt;
+    return Vec2{*width, *height};
 }
 
 void ReadInfoFields(const nlohmann::json& j, SpriteInfo& info) {

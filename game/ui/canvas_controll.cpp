@@ -140,7 +140,10 @@ bool CanvasControll::IsPageOpen(PanelName page) const {
 }
 
 void CanvasControll::PagePanel(PanelName page, bool isOpen) {
-    (this->*kPageOps[static_cast<int>(page)])(isOpen);
+    const auto index = static_cast<std::size_t>(page);
+    if (index >= std::size(kPageOps)) return;
+    const PanelOp op = kPageOps[index];
+    (this->*op)(isOpen);
 }
 
 void CanvasControll::SettingPanel(bool isOpen) {

@@ -13,6 +13,11 @@ namespace engine {
 
 namespace {
 
+bool PointerBusy(const Input& input) {
+    return input.PointerPressed() || input.PointerHeld() || input.PointerReleased() ||
+           input.WheelDelta() != 0;
+}
+
 // The nearest live component implementing H on the node or above it.
 template <class H>
 Component* FindHandler(Node* node) {
@@ -62,25 +67,32 @@ void EventSystem::Process() {
     Input* input = GetServices().input;
     if (!input) return;
     const Vec2 position = input->PointerPosition();
+    // A resting pointer asks nothing new of the interface; walking every canvas for it each
+    // frame would cost more than the rest of the frame.
+    const bool moved = position.x != lastPosition_.x || position.y != lastPosition_.y;
+    if (moved || PointerBusy(*input) || pressActive_) ProcessPointer(*input, position);
+    if (input->KeyPressed(Key::kEscape) && onBack_) onBack_();
+    lastPosition_ = position;
+}
+
+void EventSystem::ProcessPointer(Input& input, Vec2 position) {
     const std::vector<Graphic*> hits = RaycastAll(GetWorld(), position);
     Node* top = hits.empty() ? nullptr : &hits.front()->GetNode();
-    input->SetPointerOverUi(top != nullptr);
+    input.SetPointerOverUi(top != nullptr);
 
     PointerEvent event{position, pressPosition_, position - lastPosition_, 0};
-    if (input->PointerPressed()) {
+    if (input.PointerPressed()) {
         event.pressPosition = position;
         event.delta = {};
         Press(top, event);
     }
     if (pressActive_) Move(event);
-    if (input->WheelDelta() != 0 && top) {
-        event.scroll = input->WheelDelta();
+    if (input.WheelDelta() != 0 && top) {
+        event.scroll = input.WheelDelta();
         Scroll(top, event);
         event.scroll = 0;
     }
-    if (input->PointerReleased() && pressActive_) Release(top, event);
-    if (input->KeyPressed(Key::kEscape) && onBack_) onBack_();
-    lastPosition_ = position;
+    if (input.PointerReleased() && pressActive_) Release(top, event);
 }
 
 void EventSystem::Press(Node* top, const PointerEvent& event) {

@@ -28,6 +28,7 @@
 
 namespace engine {
 
+class Input;
 class Node;
 class World;
 
@@ -52,6 +53,7 @@ protected:
     void Awake() override;
 
 private:
+    void ProcessPointer(Input& input, Vec2 position);
     void Press(Node* top, const PointerEvent& event);
     void Move(const PointerEvent& event);
     void Release(Node* top, const PointerEvent& event);

@@ -146,6 +146,28 @@ int GameApp::RunHeadless() {
     return 0;
 }
 
+void GameApp::StepRealSeconds(double seconds) {
+    const double end = world_->GetTime().UnscaledNow() + seconds;
+    while (world_->GetTime().UnscaledNow() < end - 1e-9)
+        world_->Step(kSimulatedFrame);
+}
+
+bool GameApp::TapNode(const std::string& path) {
+    engine::Scene* scene = world_->ActiveScene();
+    engine::Node* node = scene ? scene->Find(path) : nullptr;
+    if (!node) return false;
+    const engine::Vec2 at = engine::PointerPositionOf(*world_, *node);
+    engine::Input& input = services_->Input();
+    input.BeginFrame();
+    input.InjectPointerDown(at);
+    world_->Step(kSimulatedFrame);
+    input.BeginFrame();
+    input.InjectPointerUp(at);
+    world_->Step(kSimulatedFrame);
+    input.BeginFrame();
+    return true;
+}
+
 int GameApp::RunScreenshot() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!Start(true, true, false)) return 1;
@@ -163,8 +185,14 @@ int GameApp::RunScreenshot() {
         {static_cast<float>(options_.width), static_cast<float>(options_.height)});
     world_->GetSceneManager().Load(game::kLoadingSceneIndex);
     // Real seconds since start: a first-run question pauses the game's own time.
-    while (world_->GetTime().UnscaledNow() < options_.at - 1e-9)
-        world_->Step(kSimulatedFrame);
+    StepRealSeconds(options_.at);
+    for (const std::string& path : options_.taps) {
+        if (!TapNode(path)) {
+            std::cerr << "tenant-tower: no node at \"" << path << "\" to tap\n";
+            return 1;
+        }
+        StepRealSeconds(kTapSettle);
+    }
     renderer_->Render(*world_);
     if (!renderer_->SavePng(options_.screenshot, error)) {
         std::cerr << "tenant-tower: " << error << "\n";

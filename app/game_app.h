@@ -29,6 +29,9 @@ private:
     int RunScreenshot();
     // Answers the first-run question as a player who skips the tour, so time runs.
     void SkipGuideTip();
+    void StepRealSeconds(double seconds);
+    // Presses and releases the pointer over the node at path; false when there is none.
+    bool TapNode(const std::string& path);
 
     Options options_;
     std::unique_ptr<GameServices> services_;
@@ -38,5 +41,7 @@ private:
 
 // Steps a world the way headless runs and screenshots do: fixed frames of simulated time.
 inline constexpr double kSimulatedFrame = 1.0 / 60.0;
+// Real seconds a screenshot waits after each tap, for pages to finish opening.
+inline constexpr double kTapSettle = 1.5;
 
 }  // namespace app

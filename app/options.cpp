@@ -40,7 +40,9 @@ std::string Usage() {
            "    --hours N           game hours to run (default 1)\n"
            "    --days N            game days to run, reporting each day\n"
            "  --screenshot FILE     render offscreen to a PNG and exit\n"
-           "    --at SECONDS        game time to run before the picture (default 2)\n"
+           "    --at SECONDS        seconds to run before the picture (default 2)\n"
+           "    --tap PATH          then tap the node at PATH (\"Canvas/Hud/Build\") and wait\n"
+           "                        1.5 s; may be given more than once\n"
            "    --size WxH          picture size in pixels (default 540x960)\n"
            "  --lang KEY            interface language: English, Chinese, Arabic, Id, Portuguese,\n"
            "                        Spanish, ChineseTraditional, Korean, Japanese, German\n"
@@ -97,6 +99,10 @@ std::variant<Options, ParseError> ParseOptions(int argc, const char* const* argv
             auto n = Number<double>(*v);
             if (!n || !std::isfinite(*n) || *n < 0 || *n > 86400 * 30) return bad(*v);
             options.at = *n;
+        } else if (arg == "--tap") {
+            auto v = value();
+            if (!v || v->empty()) return missing();
+            options.taps.emplace_back(*v);
         } else if (arg == "--size") {
             auto v = value();
             if (!v) return missing();
@@ -129,6 +135,9 @@ std::variant<Options, ParseError> ParseOptions(int argc, const char* const* argv
     }
     if ((sawHours || options.days > 0) && options.mode != Mode::kHeadless) {
         return ParseError{"--hours and --days go with --headless"};
+    }
+    if (!options.taps.empty() && options.mode != Mode::kScreenshot) {
+        return ParseError{"--tap goes with --screenshot"};
     }
     if (options.mode == Mode::kHeadless && !sawHours && options.days == 0) options.hours = 1;
     return options;

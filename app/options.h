@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace app {
 
@@ -16,7 +17,8 @@ struct Options {
     double hours = 0;                  // --hours: game hours to simulate headless
     int days = 0;                      // --days: game days to simulate headless, with a report
     std::filesystem::path screenshot;  // --screenshot FILE
-    double at = 2;                     // --at SECONDS of game time before the screenshot
+    double at = 2;                     // --at SECONDS of real time before the screenshot
+    std::vector<std::string> taps;     // --tap PATH, in order, after --at
     int width = 540;                   // --size WxH
     int height = 960;
     std::string language;                          // --lang KEY, empty = stored or detected

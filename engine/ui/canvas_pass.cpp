@@ -140,4 +140,17 @@ std::vector<Graphic*> RaycastAll(World& world, Vec2 screenPoint) {
     return hits;
 }
 
+Vec2 PointerPositionOf(World& world, Node& node) {
+    const Rect r = node.LocalRect();
+    const Vec3 centre = node.TransformPoint({r.x + r.width / 2, r.y + r.height / 2});
+    const Vec2 size = ScreenSize(world);
+    Canvas* canvas = node.GetComponentInParent<Canvas>();
+    if (canvas && canvas->Mode() == CanvasMode::kScreen) {
+        const Vec2 px = canvas->ScreenSpace(size).ToPixels(centre);
+        return {px.x, size.y - px.y};
+    }
+    if (Camera* camera = Camera::Main(world)) return camera->WorldToScreen(centre);
+    return {};
+}
+
 }  // namespace engine

@@ -21,7 +21,10 @@ void InstallCanvasPass(Renderer& renderer);
 void DrawCanvasTree(Node& canvasNode, const DrawContext& ctx);
 // Root screen canvases in draw order (lowest first).
 std::vector<Canvas*> ScreenCanvases(World& world);
-// Every raycast target under a screen point (pixels, origin bottom-left), topmost first.
+// Every raycast target under a pointer position (pixels, origin top-left), topmost first.
 std::vector<Graphic*> RaycastAll(World& world, Vec2 screenPoint);
+// The pointer position (pixels, origin top-left) over the centre of a node's rectangle:
+// through its canvas for an interface node, through the main camera for a world node.
+Vec2 PointerPositionOf(World& world, Node& node);
 
 }  // namespace engine

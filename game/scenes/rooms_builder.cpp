@@ -78,7 +78,7 @@ void BuildCountdown(engine::Node& construction) {
     time.timeProgress = &fill;
     time.buildingTimeText =
         &ui::Label(plate.GetNode(), "Text", ui::At({0, 0}, {70, 26}, {240, 76}, {0, 0}), "00:00:00",
-                   52, ui::kInk);
+                   52, ui::kWhite);
     plate.GetNode().AddComponent<engine::Button>().AddListener([&time] { time.OpenBuildDetail(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -14,7 +16,8 @@ std::variant<Options, ParseError> Parse(std::vector<const char*> args) {
 
 TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     auto parsed = Parse({"--screenshot", "shot.png", "--at", "12.5", "--size", "1080x2400", "--lang",
-                         "ChineseTraditional", "--data-dir", "/tmp/save", "--seed", "42"});
+                         "ChineseTraditional", "--data-dir", "/tmp/save", "--seed", "42",
+                         "--tap", "Canvas/Hud/Build", "--tap", "World/Tower"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_EQ(o.mode, Mode::kScreenshot);
@@ -26,6 +29,7 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/save"));
     EXPECT_TRUE(o.seeded);
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.taps, (std::vector<std::string>{"Canvas/Hud/Build", "World/Tower"}));
 }
 
 TEST(OptionsTest, HeadlessRunsOneHourUnlessTold) {
@@ -60,7 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--lang", "english"},
                       std::vector<const char*>{"--seed", "-3"},
                       std::vector<const char*>{"--at", "nan"},
-                      std::vector<const char*>{"--screenshot"}));
+                      std::vector<const char*>{"--screenshot"},
+                      std::vector<const char*>{"--tap", "Canvas/Hud/Build"},
+                      std::vector<const char*>{"--screenshot", "shot.png", "--tap"}),
+    // Names made of the arguments' letters and digits, so a failure says which case it was.
+    [](const ::testing::TestParamInfo<std::vector<const char*>>& param) {
+        std::string name;
+        for (const char* arg : param.param) {
+            for (const char* c = arg; *c; ++c)
+                if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+            name += '_';
+        }
+        return name + std::to_string(param.index);
+    });
 
 }  // namespace
 }  // namespace app

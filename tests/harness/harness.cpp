@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/render/camera.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace testing_support {
@@ -100,18 +99,7 @@ engine::Node& Harness::Find(std::string_view path) {
 
 void Harness::Tap(std::string_view path) {
     engine::Node& node = Find(path);
-    const engine::Rect r = node.LocalRect();
-    const engine::Vec3 centre = node.TransformPoint({r.x + r.width / 2, r.y + r.height / 2});
-    // Interface nodes live in their canvas's space; world nodes in the camera's.
-    engine::Vec2 screen;
-    engine::Canvas* canvas = node.GetComponentInParent<engine::Canvas>();
-    const engine::Vec2 size = engine::ScreenSize(*world_);
-    if (canvas && canvas->Mode() == engine::CanvasMode::kScreen) {
-        const engine::Vec2 px = canvas->ScreenSpace(size).ToPixels(centre);
-        screen = {px.x, size.y - px.y};
-    } else if (engine::Camera* camera = engine::Camera::Main(*world_)) {
-        screen = camera->WorldToScreen(centre);
-    }
+    const engine::Vec2 screen = engine::PointerPositionOf(*world_, node);
     Input().BeginFrame();
     Input().InjectPointerDown(screen);
     world_->Step(kFrame);

@@ -166,21 +166,22 @@ def resource_bar(s):
     s.rect(14, 8, w - 28, 14, 7, fill="#FFFFFF", opacity=0.12)
 
 
-def slot(selected):
-    def draw(s):
-        w = s.width
-        if selected:
-            s.rect(1, 1, w - 2, w - 2, 28, fill=P.YELLOW, opacity=0.5)
-        inset = 8
-        s.rect(inset, inset + 4, w - 2 * inset, w - 2 * inset, 22, fill=P.dark(
-            P.UI_PANEL, 0.15))
-        s.rect(inset, inset, w - 2 * inset, w - 2 * inset, 22,
-               fill=S.vertical(s, P.UI_CARD, P.dark(P.UI_PANEL, 0.05)),
-               stroke=P.GOLD if selected else P.dark(P.UI_PANEL, 0.2),
-               stroke_width=6 if selected else 3)
-        s.rect(inset + 6, inset + 5, w - 2 * inset - 12, 18, 12,
-               fill=s.linear([(0, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)]))
-    return draw
+def slot(s):
+    w = s.width
+    inset = 8
+    s.rect(inset, inset + 4, w - 2 * inset, w - 2 * inset, 22, fill=P.dark(P.UI_PANEL, 0.15))
+    s.rect(inset, inset, w - 2 * inset, w - 2 * inset, 22,
+           fill=S.vertical(s, P.UI_CARD, P.dark(P.UI_PANEL, 0.05)),
+           stroke=P.dark(P.UI_PANEL, 0.2), stroke_width=3)
+    s.rect(inset + 6, inset + 5, w - 2 * inset - 12, 18, 12,
+           fill=s.linear([(0, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)]))
+
+
+# Drawn over a slot and its icon, so only a ring: the icon must stay visible.
+def slot_ring(s):
+    w = s.width
+    s.rect(3, 3, w - 6, w - 6, 28, fill="none", stroke=P.YELLOW, stroke_width=5, opacity=0.6)
+    s.rect(8, 8, w - 16, w - 16, 22, fill="none", stroke=P.GOLD, stroke_width=6)
 
 
 def lock(s):
@@ -392,8 +393,8 @@ def sprites():
         ("ui/toggle_on", 168, 84, toggle(True), {}),
         ("ui/toggle_off", 168, 84, toggle(False), {}),
         ("ui/resource_bar", 300, 90, resource_bar, nine(45, 44, 45, 44)),
-        ("ui/slot", 140, 140, slot(False), {}),
-        ("ui/slot_selected", 140, 140, slot(True), {}),
+        ("ui/slot", 140, 140, slot, {}),
+        ("ui/slot_selected", 140, 140, slot_ring, {}),
         ("ui/lock", 64, 64, lock, {}),
         ("ui/clock_face", 220, 220, clock_face, {}),
         ("ui/clock_hour", 24, 76, clock_hand(24, 12, P.INK), {"pivot": [0.5, round(12 / 76, 4)]}),

@@ -1,8 +1,11 @@
 #include "game/core/data_manager.h"
 
+#include <limits>
+#include <map>
 #include <string>
 
 #include "engine/content/content_reader.h"
+#include "game/core/types.h"
 
 namespace game {
 
@@ -49,35 +52,41 @@ constexpr FamilySpec kFamilies[] = {
     {&DataManager::decorateIntroduce, "decorateIntroduce", 6, true},
 };
 
+inline constexpr std::size_t kNoPrice = std::numeric_limits<std::size_t>::max();
+
 struct IntTableSpec {
     std::vector<int> DataManager::*member;
     const char* field;
     std::size_t minLength;
+    // An upgrade price table: from this entry on (the first level an upgrade starts from)
+    // every price must be above 0, since a price of 0 is how the panels hide the button.
+    std::size_t firstPrice = kNoPrice;
 };
 
+// Shop levels start at 1 and the facility machines at 1; the facility boxes start at 0.
 constexpr IntTableSpec kIntTables[] = {
     {&DataManager::roomPrice, "roomPrice", kRoomCount},
     {&DataManager::roomBuildTime, "roomBuildTime", kRoomCount},
     {&DataManager::recruitPrice, "recruitPrice", 4},
-    {&DataManager::foodUpPrice, "foodUpPrice", 10},
-    {&DataManager::efficientUpPrice, "efficientUpPrice", 35},
-    {&DataManager::lineUpPrice, "lineUpPrice", 15},
+    {&DataManager::foodUpPrice, "foodUpPrice", 10, 1},
+    {&DataManager::efficientUpPrice, "efficientUpPrice", 35, 1},
+    {&DataManager::lineUpPrice, "lineUpPrice", 15, 1},
     {&DataManager::waterMachineVolume, "waterMachineVolume", 4},
     {&DataManager::waterBox0Volume, "waterBox0Volume", 4},
     {&DataManager::waterBox1Volume, "waterBox1Volume", 4},
     {&DataManager::waterBox2Volume, "waterBox2Volume", 4},
-    {&DataManager::waterMachinePrice, "waterMachinePrice", 3},
-    {&DataManager::waterBox0Price, "waterBox0Price", 3},
-    {&DataManager::waterBox1Price, "waterBox1Price", 3},
-    {&DataManager::waterBox2Price, "waterBox2Price", 3},
+    {&DataManager::waterMachinePrice, "waterMachinePrice", 3, 1},
+    {&DataManager::waterBox0Price, "waterBox0Price", 3, 0},
+    {&DataManager::waterBox1Price, "waterBox1Price", 3, 0},
+    {&DataManager::waterBox2Price, "waterBox2Price", 3, 0},
     {&DataManager::electricMachineVolume, "electricMachineVolume", 4},
     {&DataManager::electricBox0Volume, "electricBox0Volume", 4},
     {&DataManager::electricBox1Volume, "electricBox1Volume", 4},
     {&DataManager::electricBox2Volume, "electricBox2Volume", 4},
-    {&DataManager::electricMachinePrice, "electricMachinePrice", 3},
-    {&DataManager::electricBox0Price, "electricBox0Price", 3},
-    {&DataManager::electricBox1Price, "electricBox1Price", 3},
-    {&DataManager::electricBox2Price, "electricBox2Price", 3},
+    {&DataManager::electricMachinePrice, "electricMachinePrice", 3, 1},
+    {&DataManager::electricBox0Price, "electricBox0Price", 3, 0},
+    {&DataManager::electricBox1Price, "electricBox1Price", 3, 0},
+    {&DataManager::electricBox2Price, "electricBox2Price", 3, 0},
 };
 
 struct NameListSpec {
@@ -101,28 +110,55 @@ constexpr NameListSpec kNameLists[] = {
     {&DataManager::allTenant, "allTenant", 16},
 };
 
+using Problems = std::vector<engine::ContentError>;
+
+// Runs one check; a problem is recorded and the next check still runs, so the checker can
+// list every bad field of a file at once.
+template <class Check>
+void Guard(Problems& problems, Check check) {
+    try {
+        check();
+    } catch (const engine::ContentError& error) {
+        problems.push_back(error);
+    }
+}
+
 std::string FieldName(const FamilySpec& family, int language) {
     if (family.plainChinese && language == 1) return family.stem;
     return std::string(family.stem) + "_" + std::string(kLanguageSuffixes[language]);
 }
 
-void ReadFamily(const ContentReader& data, const FamilySpec& family, DataManager& out) {
+std::string Indexed(const char* field, std::size_t index) {
+    return std::string(field) + "[" + std::to_string(index) + "]";
+}
+
+// Each language is read on its own; the lengths are compared with the first one that read.
+void ReadFamily(const ContentReader& data, const FamilySpec& family, DataManager& out,
+                Problems& problems) {
     LanguageTexts& texts = out.*(family.member);
+    int first = -1;
     for (int language = 0; language < kLanguageCount; ++language) {
-        const std::string field = FieldName(family, language);
-        texts[language] = data.StringArray(field, family.minLength);
-        if (texts[language].size() != texts[0].size()) {
-            data.Fail(field, "has " + std::to_string(texts[language].size()) + " entries but " +
-                                 FieldName(family, 0) + " has " + std::to_string(texts[0].size()) +
-                                 "; every language needs the same number");
-        }
+        Guard(problems, [&] {
+            const std::string field = FieldName(family, language);
+            texts[language] = data.StringArray(field, family.minLength);
+            if (first < 0) {
+                first = language;
+            } else if (texts[language].size() != texts[first].size()) {
+                data.Fail(field, "has " + std::to_string(texts[language].size()) + " entries but " +
+                                     FieldName(family, first) + " has " +
+                                     std::to_string(texts[first].size()) +
+                                     "; every language needs the same number");
+            }
+        });
     }
 }
 
-void ReadText(const ContentReader& data, const char* stem, LanguageText& out) {
+void ReadText(const ContentReader& data, const char* stem, LanguageText& out, Problems& problems) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        out[language] =
-            data.String(std::string(stem) + "_" + std::string(kLanguageSuffixes[language]));
+        Guard(problems, [&] {
+            out[language] =
+                data.String(std::string(stem) + "_" + std::string(kLanguageSuffixes[language]));
+        });
     }
 }
 
@@ -130,6 +166,129 @@ int NonNegative(const ContentReader& data, const char* field) {
     const int value = data.Int(field);
     if (value < 0) data.Fail(field, "must not be negative");
     return value;
+}
+
+void CheckTable(const ContentReader& data, const IntTableSpec& table,
+                const std::vector<int>& values, Problems& problems) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i >= table.firstPrice && values[i] < 1) {
+            Guard(problems, [&] {
+                data.Fail(Indexed(table.field, i),
+                          "must be above 0; a price of 0 hides the upgrade");
+            });
+        } else if (values[i] < 0) {
+            Guard(problems, [&] { data.Fail(Indexed(table.field, i), "must not be negative"); });
+        }
+    }
+}
+
+void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
+    for (const auto& family : kFamilies)
+        ReadFamily(data, family, d, problems);
+    ReadText(data, "line", d.line, problems);
+    ReadText(data, "efficient", d.efficient, problems);
+    for (const auto& table : kIntTables) {
+        Guard(problems, [&] { d.*(table.member) = data.IntArray(table.field, table.minLength); });
+        CheckTable(data, table, d.*(table.member), problems);
+    }
+    for (std::size_t i = 0; i < d.roomBuildTime.size(); ++i) {
+        if (d.roomBuildTime[i] == 0) {  // below 0 was reported as negative
+            Guard(problems, [&] {
+                data.Fail(Indexed("roomBuildTime", i), "a build takes at least a minute");
+            });
+        }
+    }
+    Guard(problems, [&] { d.food1Value = data.FloatArray("food1Value", 36); });
+    for (std::size_t i = 0; i < d.food1Value.size(); ++i) {
+        if (!(d.food1Value[i] > 0)) {
+            Guard(problems, [&] { data.Fail(Indexed("food1Value", i), "must be above 0"); });
+        }
+    }
+    for (const auto& list : kNameLists) {
+        Guard(problems, [&] { d.*(list.member) = data.StringArray(list.field, list.minLength); });
+    }
+    Guard(problems, [&] { d.roomWaterPrice = NonNegative(data, "roomWaterPrice"); });
+    Guard(problems, [&] { d.roomElectricPrice = NonNegative(data, "roomElectricPrice"); });
+    Guard(problems, [&] {
+        d.lineValue = data.Int("lineValue");
+        if (d.lineValue < 1) data.Fail("lineValue", "must be at least 1");
+    });
+}
+
+// --- Room templates ---
+
+// The look variants and numbers of RoomDetail; name numbers index the 15-entry name lists.
+constexpr int kLookVariants = 4;
+constexpr int kLookNumbers = 16;
+constexpr int kNameNumbers = 15;
+
+void InRange(const ContentReader& r, const char* field, int value, int count) {
+    if (value < 0 || value >= count) {
+        r.Fail(field,
+               "is " + std::to_string(value) + " but must be 0 to " + std::to_string(count - 1));
+    }
+}
+
+RoomDetail ReadRoomTemplate(const ContentReader& r, int room, Problems& problems) {
+    RoomDetail d;
+    Guard(problems, [&] {
+        d.isFull = r.Bool("isFull");
+        // A live tenant is only ever in the save store; a full template would move one in.
+        if (d.isFull) r.Fail("isFull", "must be false: a room template starts empty");
+    });
+    Guard(problems, [&] {
+        d.humanName = r.Int("humanName");
+        InRange(r, "humanName", d.humanName, kNameNumbers);
+    });
+    Guard(problems, [&] {
+        d.humanSex = r.Int("humanSex");
+        InRange(r, "humanSex", d.humanSex, kLookVariants);
+    });
+    Guard(problems, [&] {
+        d.humanJob = r.Int("humanJob");
+        InRange(r, "humanJob", d.humanJob, kTenantKinds);
+    });
+    Guard(problems, [&] {
+        d.humanNum = r.Int("humanNum");
+        InRange(r, "humanNum", d.humanNum, kLookNumbers);
+    });
+    Guard(problems, [&] {
+        d.humanRoom = r.Int("humanRoom");
+        if (d.humanRoom != room) {
+            r.Fail("humanRoom", "is " + std::to_string(d.humanRoom) + " but this is room " +
+                                    std::to_string(room) + "'s template");
+        }
+    });
+    Guard(problems, [&] {
+        d.roomName = r.String("roomName");
+        if (d.roomName.empty()) r.Fail("roomName", "must not be empty");
+    });
+    return d;
+}
+
+// The template and its problems; a file that does not load is one problem.
+RoomDetail ReadRoomTemplate(const engine::ContentLibrary& content, int room, Problems& problems) {
+    engine::Result<engine::ContentAsset> asset = content.LoadContentAsset(RoomTemplateName(room));
+    if (!asset) {
+        problems.push_back(asset.Error());
+        return {};
+    }
+    RoomDetail detail;
+    Guard(problems, [&] {
+        detail = ReadRoomTemplate(ContentReader(std::move(asset).Value()), room, problems);
+    });
+    return detail;
+}
+
+DataManager ReadDataManager(const engine::ContentLibrary& content, Problems& problems) {
+    DataManager d;
+    engine::Result<engine::ContentAsset> asset = content.LoadContentAsset("Data");
+    if (!asset) {
+        problems.push_back(asset.Error());
+        return d;
+    }
+    Guard(problems, [&] { ReadData(ContentReader(std::move(asset).Value()), d, problems); });
+    return d;
 }
 
 }  // namespace
@@ -150,39 +309,46 @@ const std::vector<std::string>* DataManager::Heads(int kind) const {
 }
 
 DataManager LoadDataManager(const engine::ContentLibrary& content) {
-    const ContentReader data = engine::LoadAsset(content, "Data");
-    DataManager d;
-    for (const auto& family : kFamilies)
-        ReadFamily(data, family, d);
-    ReadText(data, "line", d.line);
-    ReadText(data, "efficient", d.efficient);
-    for (const auto& table : kIntTables) {
-        d.*(table.member) = data.IntArray(table.field, table.minLength);
-        for (std::size_t i = 0; i < (d.*(table.member)).size(); ++i) {
-            if ((d.*(table.member))[i] < 0) {
-                data.Fail(std::string(table.field) + "[" + std::to_string(i) + "]",
-                          "must not be negative");
-            }
-        }
-    }
-    for (std::size_t i = 0; i < d.roomBuildTime.size(); ++i) {
-        if (d.roomBuildTime[i] < 1) {
-            data.Fail("roomBuildTime[" + std::to_string(i) + "]",
-                      "a build takes at least a minute");
-        }
-    }
-    d.food1Value = data.FloatArray("food1Value", 36);
-    for (std::size_t i = 0; i < d.food1Value.size(); ++i) {
-        if (!(d.food1Value[i] > 0))
-            data.Fail("food1Value[" + std::to_string(i) + "]", "must be above 0");
-    }
-    for (const auto& list : kNameLists)
-        d.*(list.member) = data.StringArray(list.field, list.minLength);
-    d.roomWaterPrice = NonNegative(data, "roomWaterPrice");
-    d.roomElectricPrice = NonNegative(data, "roomElectricPrice");
-    d.lineValue = data.Int("lineValue");
-    if (d.lineValue < 1) data.Fail("lineValue", "must be at least 1");
+    Problems problems;
+    DataManager d = ReadDataManager(content, problems);
+    if (!problems.empty()) throw problems.front();
     return d;
+}
+
+std::vector<engine::ContentError> CheckDataManager(const engine::ContentLibrary& content) {
+    Problems problems;
+    ReadDataManager(content, problems);
+    return problems;
+}
+
+std::string RoomTemplateName(int room) {
+    return "RoomData/Room" + std::to_string(room + 1);
+}
+
+RoomDetail LoadRoomTemplate(const engine::ContentLibrary& content, int room) {
+    Problems problems;
+    RoomDetail detail = ReadRoomTemplate(content, room, problems);
+    if (!problems.empty()) throw problems.front();
+    return detail;
+}
+
+std::vector<engine::ContentError> CheckRoomTemplates(const engine::ContentLibrary& content) {
+    Problems problems;
+    std::map<std::string, int, std::less<>> roomOfName;
+    for (int room = 0; room < kRoomCount; ++room) {
+        const std::size_t before = problems.size();
+        const RoomDetail detail = ReadRoomTemplate(content, room, problems);
+        if (problems.size() != before || detail.roomName.empty()) continue;
+        // Rooms are found by their scene object's name, so two alike would be one room.
+        const auto [earlier, isNew] = roomOfName.emplace(detail.roomName, room);
+        if (!isNew) {
+            problems.emplace_back(content.DisplayName(RoomTemplateName(room) + ".json"), "roomName",
+                                  "\"" + detail.roomName + "\" is also the name of room " +
+                                      std::to_string(earlier->second) + " (" +
+                                      RoomTemplateName(earlier->second) + ")");
+        }
+    }
+    return problems;
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/content_error.h"
 #include "game/core/language.h"
+#include "game/core/room_detail.h"
 
 namespace engine {
 class ContentLibrary;
@@ -58,7 +60,19 @@ struct DataManager {
 inline constexpr int kRoomCount = 24;  // rooms in the scene
 
 // Loads and checks "Data": every length the game relies on and the same length in all ten
-// languages of a family. Throws engine::ContentError naming the file and field.
+// languages of a family. Throws the first engine::ContentError, naming the file and field.
 DataManager LoadDataManager(const engine::ContentLibrary& content);
+// Every problem LoadDataManager would stop at, one per field, in reading order; empty when
+// "Data" loads. For the content checker, which wants them all at once.
+std::vector<engine::ContentError> CheckDataManager(const engine::ContentLibrary& content);
+
+// --- Room templates: "RoomData/Room1" .. "RoomData/Room24", the default record of each room ---
+// The resource name of room `room`'s template (room 0 is "RoomData/Room1").
+std::string RoomTemplateName(int room);
+// Loads and checks one template: every field present and of its kind, the room empty, its
+// index matching, the look and name numbers in range. Throws the first engine::ContentError.
+RoomDetail LoadRoomTemplate(const engine::ContentLibrary& content, int room);
+// Every problem of the kRoomCount templates, including two rooms sharing a name.
+std::vector<engine::ContentError> CheckRoomTemplates(const engine::ContentLibrary& content);
 
 }  // namespace game

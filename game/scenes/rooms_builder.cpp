@@ -40,8 +40,7 @@ constexpr float kRoomWidth = 8;
 constexpr float kRoomHeight = 5;
 
 std::string RoomName(const engine::ContentLibrary& content, int room) {
-    return engine::LoadAsset(content, "RoomData/Room" + std::to_string(room + 1))
-        .String("roomName");
+    return LoadRoomTemplate(content, room).roomName;  // checked, so bad content stops the start
 }
 
 engine::Vec3 RoomPosition(int room) {

@@ -1,0 +1,325 @@
+#include "tools/content/content_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/game/content/content_copy.h"
+
+namespace content_check {
+namespace {
+
+using nlohmann::json;
+using testing_support::ContentCopy;
+using testing_support::RealContentRoot;
+
+std::string Lines(const Problems& problems) {
+    std::string text;
+    for (const auto& problem : problems)
+        text += "\n  " + problem.Text();
+    return text;
+}
+
+// Placeholder pictures for the sprites "Data" names that the art set does not have yet, so a
+// copy of the real content starts clean and each case below shows only its own problem.
+void StubNamedSprites(const ContentCopy& copy) {
+    const json data = copy.Read("Data.json");
+    for (const char* field :
+         {"gourmetHead", "modelHead", "studentHead", "workerHead", "jobDetail"}) {
+        for (const auto& name : data[field]) {
+            const std::filesystem::path file = "sprites/" + name.get<std::string>() + ".svg";
+            if (!std::filesystem::exists(copy.Root() / file)) {
+                copy.WriteText(file, "<svg width=\"64\" height=\"64\"></svg>");
+            }
+        }
+    }
+}
+
+TEST(ContentCheckTest, RealContentLoadsCleanly) {
+    ContentCopy copy;
+    StubNamedSprites(copy);
+    const Problems problems = CheckContent(copy.Root());
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+// The portraits and job pictures are drawn by the room panel and the build list; until their
+// art is in content/sprites/tenant this reports them (as content_check does) and is skipped.
+TEST(ContentCheckTest, RealContentHasEverySpriteDataNames) {
+    if (!std::filesystem::exists(RealContentRoot() / "sprites/tenant")) {
+        GTEST_SKIP() << "content/sprites/tenant is not drawn yet; content_check lists the "
+                        "missing portraits and job pictures";
+    }
+    const Problems problems = CheckSpriteReferences(engine::ContentLibrary(RealContentRoot()));
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+struct BrokenCase {
+    const char* what;
+    std::function<void(const ContentCopy&)> breakIt;
+    const char* file;     // as the problem names it
+    const char* field;    // as the problem names it; "" for the whole file
+    const char* message;  // a part of the message
+};
+
+void EditJson(const ContentCopy& copy, const char* file, std::function<void(json&)> edit) {
+    copy.Edit(file, edit);
+}
+
+const BrokenCase kBrokenCases[] = {
+    // --- "Data" and its language parts ---
+    {"one language of a family shorter than the others",
+     [](const ContentCopy& c) {
+         for (std::string_view suffix : game::kLanguageSuffixes) {
+             if (suffix == "ar") continue;
+             const std::string field = "cafeFood_" + std::string(suffix);
+             EditJson(c, ("Data/texts_" + std::string(suffix) + ".json").c_str(),
+                      [&](json& j) { j[field].push_back("one more"); });
+         }
+     },
+     "content/Data/texts_ar.json", "cafeFood_ar", "has 10 entries but cafeFood_en has 11"},
+    {"one language of a family longer than the others",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data/texts_kr.json", [](json& j) { j["bedTexts_kr"].push_back("extra"); });
+     },
+     "content/Data/texts_kr.json", "bedTexts_kr", "has 25 entries but bedTexts_en has 24"},
+    {"an opinion family shorter than its bands",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data/texts_pt.json", [](json& j) { j["kitchenTexts_pt"].erase(22); });
+     },
+     "content/Data/texts_pt.json", "kitchenTexts_pt", "expected at least 23 entries, found 22"},
+    {"a language field missing",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data/texts_ger.json", [](json& j) { j.erase("standTalk_ger"); });
+     },
+     "content/Data.json", "standTalk_ger", "missing"},
+    {"a furniture name table shorter than the level cap + 1",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data/texts_es.json", [](json& j) { j["toiletName_es"].erase(3); });
+     },
+     "content/Data/texts_es.json", "toiletName_es", "expected at least 4 entries, found 3"},
+    {"a number table missing",
+     [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j.erase("roomPrice"); }); },
+     "content/Data.json", "roomPrice", "missing"},
+    {"a room price of the wrong type",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["roomPrice"][3] = "300"; });
+     },
+     "content/Data.json", "roomPrice[3]", "expected an integer, found a string"},
+    {"a fraction where a whole number belongs",
+     [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j["lineValue"] = 1.5; }); },
+     "content/Data.json", "lineValue", "expected an integer"},
+    {"a text where a list belongs",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data/texts_id.json", [](json& j) { j["job_id"] = "Gourmet"; });
+     },
+     "content/Data/texts_id.json", "job_id", "expected an array, found a string"},
+    {"a price list shorter than the rooms",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["roomBuildTime"].erase(23); });
+     },
+     "content/Data.json", "roomBuildTime", "expected at least 24 entries, found 23"},
+    {"a shop price table shorter than its cap",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["efficientUpPrice"].erase(34); });
+     },
+     "content/Data.json", "efficientUpPrice", "expected at least 35 entries, found 34"},
+    {"a serving time missing for the highest efficiency level",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["food1Value"].erase(35); });
+     },
+     "content/Data.json", "food1Value", "expected at least 36 entries, found 35"},
+    {"a facility volume table without its top level",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["electricBox2Volume"].erase(3); });
+     },
+     "content/Data.json", "electricBox2Volume", "expected at least 4 entries, found 3"},
+    {"a facility upgrade that costs nothing",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["waterBox1Price"][2] = 0; });
+     },
+     "content/Data.json", "waterBox1Price[2]", "must be above 0"},
+    {"a shop upgrade that costs nothing",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["lineUpPrice"][1] = 0; });
+     },
+     "content/Data.json", "lineUpPrice[1]", "must be above 0"},
+    {"a negative room price",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["roomPrice"][0] = -1; });
+     },
+     "content/Data.json", "roomPrice[0]", "must not be negative"},
+    {"a build that takes no time",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["roomBuildTime"][5] = 0; });
+     },
+     "content/Data.json", "roomBuildTime[5]", "at least a minute"},
+    {"a waiter who serves in no time",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["food1Value"][35] = 0; });
+     },
+     "content/Data.json", "food1Value[35]", "must be above 0"},
+    {"a remark missing for one language index",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["unLineTalk"].erase(9); });
+     },
+     "content/Data.json", "unLineTalk", "expected at least 10 entries, found 9"},
+    {"a tenant figure missing",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["allTenant"].erase(15); });
+     },
+     "content/Data.json", "allTenant", "expected at least 16 entries, found 15"},
+    {"a field written in two files",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["bedTexts_en"] = json::array(); });
+     },
+     "content/Data/texts_en.json", "bedTexts_en", "already defined in content/Data.json"},
+    {"Data that is not JSON",
+     [](const ContentCopy& c) { c.WriteText("Data.json", "{\"roomPrice\": [1, 2,"); },
+     "content/Data.json", "", ""},
+    {"a portrait that names no sprite",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["studentHead"][2] = "tenant/nobody"; });
+     },
+     "content/Data.json", "studentHead[2]", "no content/sprites/tenant/nobody.svg"},
+    // --- Room templates ---
+    {"a room template missing", [](const ContentCopy& c) { c.Remove("RoomData/Room24.json"); },
+     "content/RoomData/Room24.json", "", "not found"},
+    {"a room template without its name",
+     [](const ContentCopy& c) {
+         EditJson(c, "RoomData/Room7.json", [](json& j) { j.erase("roomName"); });
+     },
+     "content/RoomData/Room7.json", "roomName", "missing"},
+    {"a room template of another room",
+     [](const ContentCopy& c) {
+         EditJson(c, "RoomData/Room5.json", [](json& j) { j["humanRoom"] = 3; });
+     },
+     "content/RoomData/Room5.json", "humanRoom", "is 3 but this is room 4's template"},
+    {"a room template with a tenant in it",
+     [](const ContentCopy& c) {
+         EditJson(c, "RoomData/Room1.json", [](json& j) { j["isFull"] = true; });
+     },
+     "content/RoomData/Room1.json", "isFull", "must be false"},
+    {"a room template with a job given as text",
+     [](const ContentCopy& c) {
+         EditJson(c, "RoomData/Room9.json", [](json& j) { j["humanJob"] = "0"; });
+     },
+     "content/RoomData/Room9.json", "humanJob", "expected an integer, found a string"},
+    {"a room template with a look out of range",
+     [](const ContentCopy& c) {
+         EditJson(c, "RoomData/Room12.json", [](json& j) { j["humanNum"] = 16; });
+     },
+     "content/RoomData/Room12.json", "humanNum", "is 16 but must be 0 to 15"},
+    {"two rooms with one name",
+     [](const ContentCopy& c) {
+         EditJson(c, "RoomData/Room2.json", [](json& j) { j["roomName"] = "1#101"; });
+     },
+     "content/RoomData/Room2.json", "roomName", "also the name of room 0 (RoomData/Room1)"},
+    // --- Interface translations ---
+    {"a translation missing one language",
+     [](const ContentCopy& c) {
+         EditJson(c, "i18n/ui.json", [](json& j) { j["guide.skip"].erase("Korean"); });
+     },
+     "content/i18n/ui.json", "guide.skip.Korean", "missing or empty"},
+    {"a translation left empty",
+     [](const ContentCopy& c) {
+         EditJson(c, "i18n/ui.json", [](json& j) { j["guide.enter"]["Arabic"] = ""; });
+     },
+     "content/i18n/ui.json", "guide.enter.Arabic", "missing or empty"},
+    {"a translation that is not text",
+     [](const ContentCopy& c) {
+         EditJson(c, "i18n/ui.json", [](json& j) { j["game.title"]["English"] = 5; });
+     },
+     "content/i18n/ui.json", "game.title.English", "expected a string, found an integer"},
+    {"a translation key in two files",
+     [](const ContentCopy& c) {
+         c.Write("i18n/zz_more.json", json{{"game.title", {{"English", "Again"}}}});
+     },
+     "content/i18n/zz_more.json", "game.title", "already defined in content/i18n/ui.json"},
+    {"no translation folder", [](const ContentCopy& c) { c.Remove("i18n"); }, "content/i18n", "",
+     "not found"},
+    // --- The sprite manifest ---
+    {"a sprite listed without its picture",
+     [](const ContentCopy& c) {
+         EditJson(c, "sprites/sprites.json",
+                  [](json& j) { j["sprites"]["room/ghost"] = json::object(); });
+     },
+     "content/sprites/sprites.json", "sprites.room/ghost",
+     "has no file content/sprites/room/ghost.svg"},
+    {"a pivot with three numbers",
+     [](const ContentCopy& c) {
+         EditJson(c, "sprites/sprites.json", [](json& j) {
+             j["sprites"]["bg/tree"]["pivot"] = {0.5, 0, 1};
+         });
+     },
+     "content/sprites/sprites.json", "sprites.bg/tree.pivot", "exactly 2 numbers"},
+    {"a border given as text",
+     [](const ContentCopy& c) {
+         EditJson(c, "sprites/sprites.json", [](json& j) {
+             j["sprites"]["bg/tree"]["border"] = {1, "2", 3, 4};
+         });
+     },
+     "content/sprites/sprites.json", "sprites.bg/tree.border[1]", "expected a number"},
+    {"a negative border",
+     [](const ContentCopy& c) {
+         EditJson(c, "sprites/sprites.json", [](json& j) {
+             j["sprites"]["bg/tree"]["border"] = {1, 2, -3, 4};
+         });
+     },
+     "content/sprites/sprites.json", "sprites.bg/tree.border", "must not be negative"},
+    {"a sprite name that leaves the folder",
+     [](const ContentCopy& c) {
+         EditJson(c, "sprites/sprites.json",
+                  [](json& j) { j["sprites"]["../Data"] = json::object(); });
+     },
+     "content/sprites/sprites.json", "sprites.../Data", "is not a sprite name"},
+    {"a manifest without its sprite list",
+     [](const ContentCopy& c) {
+         c.Write("sprites/sprites.json", json{{"bg/tree", json::object()}});
+     },
+     "content/sprites/sprites.json", "sprites", "missing"},
+};
+
+TEST(ContentCheckTest, EachBrokenThingIsOneProblemNamingItsFileAndField) {
+    for (const BrokenCase& c : kBrokenCases) {
+        SCOPED_TRACE(c.what);
+        ContentCopy copy;
+        StubNamedSprites(copy);
+        c.breakIt(copy);
+        const Problems problems = CheckContent(copy.Root());
+        if (problems.size() != 1) {
+            ADD_FAILURE() << "expected one problem, found " << problems.size() << Lines(problems);
+            continue;  // and go on with the other cases
+        }
+        EXPECT_EQ(problems[0].File(), c.file) << problems[0].Text();
+        EXPECT_EQ(problems[0].Field(), c.field) << problems[0].Text();
+        EXPECT_NE(problems[0].Message().find(c.message), std::string::npos) << problems[0].Text();
+    }
+}
+
+TEST(ContentCheckTest, ProblemsInSeveralFilesAreAllListedInLoadingOrder) {
+    ContentCopy copy;
+    StubNamedSprites(copy);
+    EditJson(copy, "sprites/sprites.json",
+             [](json& j) { j["sprites"]["fx/none"] = json::object(); });
+    EditJson(copy, "i18n/ui.json", [](json& j) { j["guide.skip"].erase("German"); });
+    EditJson(copy, "RoomData/Room10.json", [](json& j) { j["humanSex"] = -1; });
+    EditJson(copy, "Data.json", [](json& j) { j["recruitPrice"] = {50, 200, 100}; });
+    const Problems problems = CheckContent(copy.Root());
+    ASSERT_EQ(problems.size(), 4u) << Lines(problems);
+    EXPECT_EQ(problems[0].Field(), "recruitPrice");
+    EXPECT_EQ(problems[1].Field(), "humanSex");
+    EXPECT_EQ(problems[2].Field(), "guide.skip.German");
+    EXPECT_EQ(problems[3].Field(), "sprites.fx/none");
+}
+
+TEST(ContentCheckTest, AFolderThatIsNotThereIsOneProblem) {
+    ContentCopy copy;
+    const Problems problems = CheckContent(copy.Root() / "missing");
+    ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+    EXPECT_EQ(problems[0].Text(), "missing: is not a folder");
+}
+
+}  // namespace
+}  // namespace content_check

@@ -6,8 +6,9 @@
 // - ActiveSelf() is the node's own flag; ActiveInHierarchy() also needs every ancestor active.
 // - Interface nodes carry a RectTransform; their local position is the pivot's offset from the
 //   parent's pivot, as for any node, and is kept in step with anchoredPosition.
-// - Destroy() waits for the end of the frame; DestroyImmediate() acts at once. Either way every
-//   Ref to the node or its components reads empty from that moment.
+// - Destroy() waits for the end of the frame; DestroyImmediate() acts at once. Every Ref to
+//   the node or its components reads empty once it is destroyed: at once for
+//   DestroyImmediate(), from the end of the frame for Destroy().
 
 #include <memory>
 #include <optional>

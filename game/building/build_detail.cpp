@@ -51,16 +51,19 @@ void BuildDetail::BuildCountDown(std::string roomName, int roomNumber) {
     if (auto* t = diamondPrice.Get()) t->SetText(std::to_string(diamondNum));
     allTime = diamondNum * 60;
     roomBuildTime = RemainingConstruction(*this, roomNum).remaining;
+    timer = 0;  // the next tick a whole second after this one
     Tick();
     if (CanvasControll* canvas = CanvasControll::Instance(GetScene()))
         canvas->BuildDetailPanel(true);
 }
 
-void BuildDetail::FixedUpdate() {
-    GameManager* hub = GameManager::Instance(GetScene());
-    timer += GetTime().DeltaTime();
-    if (timer >= (hub ? hub->speed : 1.f)) {
-        timer = 0;
+void BuildDetail::Update() {
+    // Real seconds, whatever the time scale: the build runs on the wall clock while the game
+    // is sped up or paused. The remainder is kept so the ticks do not drift behind it; a long
+    // stall is not caught up second by second.
+    timer += GetTime().UnscaledDeltaTime();
+    if (timer >= 1) {
+        timer = timer < 2 ? timer - 1 : 0;
         Tick();
     }
 }

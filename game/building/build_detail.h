@@ -39,7 +39,7 @@ public:
 
 protected:
     void Awake() override;
-    void FixedUpdate() override;
+    void Update() override;
 
 private:
     void Tick();

@@ -26,14 +26,17 @@ void BuildingTime::BuildTimeCount(std::string roomNames, int roomNumber) {
     const ConstructionTime t = RemainingConstruction(*this, roomNum);
     allTime = t.total;
     roomBuildTime = t.remaining;
+    timer = 0;  // the next tick a whole second after this one
     Tick();
 }
 
-void BuildingTime::FixedUpdate() {
-    GameManager* hub = GameManager::Instance(GetScene());
-    timer += GetTime().DeltaTime();
-    if (timer >= (hub ? hub->speed : 1.f)) {
-        timer = 0;
+void BuildingTime::Update() {
+    // Real seconds, whatever the time scale: the build runs on the wall clock while the game
+    // is sped up or paused. The remainder is kept so the ticks do not drift behind it; a long
+    // stall is not caught up second by second.
+    timer += GetTime().UnscaledDeltaTime();
+    if (timer >= 1) {
+        timer = timer < 2 ? timer - 1 : 0;
         Tick();
     }
 }

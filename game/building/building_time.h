@@ -1,7 +1,7 @@
 #pragma once
 // BuildingTime: the construction countdown drawn on a room. It ticks once per real second at
-// any game speed (fixed-step time is added up to the hub's speed) and, at zero, completes the
-// room, plays its effect and refreshes the rooms and the build list.
+// any game speed, paused included, and, at zero, completes the room, plays its effect and
+// refreshes the rooms and the build list.
 
 #include <string>
 
@@ -31,7 +31,7 @@ public:
     float timer = 0;
 
 protected:
-    void FixedUpdate() override;
+    void Update() override;
 
 private:
     void Tick();

@@ -25,10 +25,12 @@ import loading
 import previews
 import public
 import rooms
+import tenants
 import tower
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-FAMILIES = (background, tower, rooms, furniture, facilities, public, interface, loading, effects)
+FAMILIES = (background, tower, rooms, furniture, facilities, public, interface, loading, effects,
+            tenants)
 
 
 def collect():

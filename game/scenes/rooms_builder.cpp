@@ -2,14 +2,12 @@
 #include <string>
 
 #include "engine/content/content_reader.h"
-#include "engine/render/hit_area.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
 #include "engine/time/world.h"
 #include "engine/ui/canvas.h"
 #include "game/building/building_time.h"
-#include "game/building/room_click.h"
 #include "game/building/room_manager.h"
 #include "game/building/room_state.h"
 #include "game/core/data_manager.h"
@@ -52,9 +50,7 @@ engine::Vec3 RoomPosition(int room) {
 engine::Node& Look(MainSceneContext& ctx, engine::Node& room, const char* name, const char* sprite,
                    int order, RoomStates kind) {
     engine::Node& look = Sprite(room, name, sprite, {}, order, ctx.tint).GetNode();
-    look.AddComponent<engine::HitArea>(
-        engine::Rect{-kRoomWidth / 2, -kRoomHeight / 2, kRoomWidth, kRoomHeight});
-    look.AddComponent<RoomClick>(kind);
+    world::TapArea(look, {kRoomWidth, kRoomHeight}, kind);
     return look;
 }
 

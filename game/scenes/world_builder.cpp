@@ -1,9 +1,11 @@
 #include "game/scenes/world_builder.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/hit_area.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "game/building/camera_move.h"
+#include "game/building/room_click.h"
 #include "game/clock/turn_night.h"
 #include "game/scenes/main_scene.h"
 
@@ -22,6 +24,11 @@ engine::SpriteRenderer& Sprite(engine::Node& parent, std::string name, std::stri
     return renderer;
 }
 
+void TapArea(engine::Node& node, engine::Vec2 size, RoomStates kind) {
+    node.AddComponent<engine::HitArea>(engine::Rect{-size.x / 2, -size.y / 2, size.x, size.y});
+    node.AddComponent<RoomClick>(kind);
+}
+
 }  // namespace world
 
 namespace {
@@ -33,6 +40,8 @@ constexpr int kFloors = 12;
 constexpr float kFloorHeight = 5;
 constexpr float kFirstFloor = 6;
 constexpr float kPublicX = -16;
+constexpr engine::Vec2 kFacilitySize{8, 5};  // as the sprites are drawn, in units
+constexpr engine::Vec2 kLotSize{10, 7};
 
 void BuildBackdrop(MainSceneContext& ctx, engine::Node& world) {
     engine::Node& backdrop = world.AddChild("Backdrop");
@@ -90,7 +99,8 @@ void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
     engine::Node& facilities = tower.AddChild("Facilities");
     engine::Node& water = facilities.AddChild("Water");
     water.SetLocalPosition({-4.5f, -3});
-    Sprite(water, "Room", "facility/water_room", {}, world::kRoomLook, ctx.tint);
+    world::TapArea(Sprite(water, "Room", "facility/water_room", {}, world::kRoomLook, ctx.tint).GetNode(),
+            kFacilitySize, RoomStates::Water);
     Sprite(water, "Machine", "facility/water_machine_1", {-2.4f, -2.19f}, world::kFurniture,
            ctx.tint);
     for (int i = 0; i < 3; ++i) {
@@ -99,7 +109,9 @@ void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
     }
     engine::Node& electric = facilities.AddChild("Electric");
     electric.SetLocalPosition({4.5f, -3});
-    Sprite(electric, "Room", "facility/electric_room", {}, world::kRoomLook, ctx.tint);
+    world::TapArea(Sprite(electric, "Room", "facility/electric_room", {}, world::kRoomLook, ctx.tint)
+                .GetNode(),
+            kFacilitySize, RoomStates::Electric);
     Sprite(electric, "Machine", "facility/electric_machine_1", {-2.4f, -2.19f}, world::kFurniture,
            ctx.tint);
     for (int i = 0; i < 3; ++i) {
@@ -111,7 +123,9 @@ void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
 void BuildPublicLot(MainSceneContext& ctx, engine::Node& world) {
     engine::Node& lot = world.AddChild("PublicBuilding");
     lot.SetLocalPosition({kPublicX, 3.5f});
-    Sprite(lot, "Lot", "public/lot", {}, world::kBuildingBack, ctx.tint);
+    // The shop's panel decides what the lot offers: building it, or running the cafe.
+    world::TapArea(Sprite(lot, "Lot", "public/lot", {}, world::kBuildingBack, ctx.tint).GetNode(),
+            kLotSize, RoomStates::Cafe);
 }
 
 void BuildCamera(MainSceneContext& ctx, engine::Node& world) {

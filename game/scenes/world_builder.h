@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "game/core/types.h"
 
 namespace game::world {
 
@@ -32,5 +33,8 @@ enum Order : int {
 engine::SpriteRenderer& Sprite(engine::Node& parent, std::string name, std::string sprite,
                                engine::Vec3 position, int order,
                                const std::shared_ptr<engine::Material>& material);
+
+// Makes a centred width × height area of the node take taps of the given kind.
+void TapArea(engine::Node& node, engine::Vec2 size, RoomStates kind);
 
 }  // namespace game::world

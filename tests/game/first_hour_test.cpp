@@ -40,7 +40,6 @@ constexpr const char* kPanel = "Canvas/RoomPanel/";
 class FirstHourTest : public ::testing::Test {
 protected:
     void Load() {
-        RegisterScenes(harness.World().GetSceneManager());
         harness.LoadScene(kMainSceneIndex);
         harness.StepFrames(1);
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
+#include "game/scenes/main_scene.h"
 
 namespace testing_support {
 
@@ -51,6 +52,7 @@ void Harness::Open() {
         std::abort();
     }
     world_ = services_->CreateWorld();
+    game::RegisterScenes(world_->GetSceneManager());
 }
 
 void Harness::Close() {

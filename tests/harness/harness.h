@@ -52,6 +52,7 @@ public:
     void Restart(double secondsAway = 0);
 
     // --- Scenes and nodes ---
+    // Loads one of the game's scenes (registered at every start) and makes it active.
     engine::Scene& LoadScene(int buildIndex);
     // The node at a path from the active scene's root ("Canvas/Bg/Board"); fails the test
     // when it is missing.

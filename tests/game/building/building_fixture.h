@@ -69,7 +69,6 @@ protected:
     }
     // Loads the main scene and runs its first frames (every Start).
     void Load() {
-        RegisterScenes(harness.World().GetSceneManager());  // a restart brings a new world
         harness.LoadScene(kMainSceneIndex);
         harness.StepFrames(2);
     }

@@ -85,7 +85,6 @@ protected:
 
     void Start(float coins) {
         harness.Prefs().SetFloat(keys::kCoin, coins);
-        RegisterScenes(harness.World().GetSceneManager());
         harness.LoadScene(kMainSceneIndex);
         harness.StepFrames(2);
     }

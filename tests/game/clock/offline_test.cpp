@@ -75,7 +75,6 @@ protected:
         Load();
     }
     void Load() {
-        RegisterScenes(harness.World().GetSceneManager());
         harness.LoadScene(kMainSceneIndex);
         harness.StepFrames(1);
     }

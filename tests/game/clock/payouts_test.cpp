@@ -80,7 +80,6 @@ protected:
     // panel when given.
     void Start(int gameTime, FixedSatisfaction** rating = nullptr, int percent = 0) {
         harness.Prefs().SetInt(keys::kGameTime, gameTime);
-        RegisterScenes(harness.World().GetSceneManager());
         engine::Scene& scene = harness.LoadScene(kMainSceneIndex);
         if (rating) {
             *rating = &scene.Root().AddChild("Satisfaction").AddComponent<FixedSatisfaction>();

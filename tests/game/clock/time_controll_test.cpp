@@ -411,7 +411,6 @@ TEST_F(ClockTest, RandomEventNoticeAfterThreeMinutesThenEveryHalfHour) {
 // start-up state wait for the answer.
 TEST(ClockMainSceneTest, FirstRunGuideTipHoldsTheClockAtTimeScaleZero) {
     Harness harness;
-    RegisterScenes(harness.World().GetSceneManager());
     harness.LoadScene(kMainSceneIndex);
     harness.StepFrames(1);
     ASSERT_EQ(harness.World().GetTime().TimeScale(), 0);

@@ -212,7 +212,6 @@ TEST(DayNightMainSceneTest, StoredHourChoosesTheLookOfTheWorldAndTheTrack) {
         Harness harness;
         harness.Prefs().SetInt(keys::kIsGuide, 1);
         harness.Prefs().SetInt(keys::kGameTime, c.time);
-        RegisterScenes(harness.World().GetSceneManager());
         harness.LoadScene(kMainSceneIndex);
         harness.StepFrames(1);
         harness.StepGameSeconds(0.2);

@@ -59,7 +59,6 @@ class LoadingTest : public ::testing::Test {
 protected:
     // The loading scene as the game starts it, after its first frame.
     engine::Scene& StartLoading() {
-        RegisterScenes(harness.World().GetSceneManager());
         engine::Scene& scene = harness.LoadScene(kLoadingSceneIndex);
         harness.StepFrames(1);
         return scene;

@@ -17,7 +17,6 @@ namespace game::testing_ui {
 // `guideAnswered` the first-run guide tip (which stops time) is taken as already answered.
 inline engine::Scene& LoadMain(testing_support::Harness& harness, bool guideAnswered = true) {
     if (guideAnswered) harness.Prefs().SetInt(keys::kIsGuide, 1);
-    RegisterScenes(harness.World().GetSceneManager());
     engine::Scene& scene = harness.LoadScene(kMainSceneIndex);
     harness.StepFrames(1);
     return scene;

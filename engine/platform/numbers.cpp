@@ -31,7 +31,8 @@ Decimal ToDecimal(double value, int significant) {
     const std::string_view all(text);
     const std::size_t e = all.find('e');
     Decimal d;
-    d.digits = std::string(1, all[0]) + std::string(all.substr(2, e - 2));
+    d.digits.assign(1, all[0]);
+    d.digits.append(all.substr(2, e - 2));
     d.lastPower = std::atoi(text + e + 1) - (significant - 1);
     return d;
 }

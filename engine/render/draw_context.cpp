@@ -38,18 +38,23 @@ ScreenQuad NodeQuad(const Node& node, float left, float bottom, float width, flo
 }
 
 void DrawTexture(const DrawContext& ctx, SDL_Texture* texture, const SDL_Rect* source,
-                 const ScreenQuad& quad, Color color) {
+                 const ScreenQuad& quad, Color color, bool opaque) {
     if (!texture || quad.rect.w <= 0 || quad.rect.h <= 0) return;
     const SDL_Color c = ToSdl(
         {color.r * ctx.tint.r, color.g * ctx.tint.g, color.b * ctx.tint.b, color.a * ctx.tint.a});
     if (c.a == 0) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // A plain copy is several times cheaper than blending in software; a turned quad has
+    // transparent corners, so it blends. The mode is taken when the copy is queued.
+    const bool copy = opaque && c.a == 255 && quad.angle == 0;
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (quad.angle == 0 && quad.flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(ctx.sdl, texture, source, &quad.rect);
     } else {
         SDL_RenderCopyExF(ctx.sdl, texture, source, &quad.rect, quad.angle, &quad.pivot, quad.flip);
     }
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale,
@@ -67,9 +72,11 @@ void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale
     const int srcY[4] = {0, static_cast<int>(t), th - static_cast<int>(b), th};
     // Edges on whole pixels: pieces that overlap by a fraction would blend twice into a seam.
     const float dstX[4] = {std::round(quad.rect.x), std::round(quad.rect.x + sl),
-                           std::round(quad.rect.x + quad.rect.w - sr), std::round(quad.rect.x + quad.rect.w)};
+                           std::round(quad.rect.x + quad.rect.w - sr),
+                           std::round(quad.rect.x + quad.rect.w)};
     const float dstY[4] = {std::round(quad.rect.y), std::round(quad.rect.y + st),
-                           std::round(quad.rect.y + quad.rect.h - sb), std::round(quad.rect.y + quad.rect.h)};
+                           std::round(quad.rect.y + quad.rect.h - sb),
+                           std::round(quad.rect.y + quad.rect.h)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col],

@@ -36,9 +36,11 @@ struct ScreenQuad {
 ScreenQuad NodeQuad(const Node& node, float left, float bottom, float width, float height,
                     const PixelSpace& space);
 
-// Texture draws, tinted; each returns quietly when the texture is null.
+// Texture draws, tinted; each returns quietly when the texture is null. An opaque texture (no
+// transparent pixel) is copied without blending while it is neither faded nor turned; the
+// texture is left blending as before.
 void DrawTexture(const DrawContext& ctx, SDL_Texture* texture, const SDL_Rect* source,
-                 const ScreenQuad& quad, Color color);
+                 const ScreenQuad& quad, Color color, bool opaque = false);
 // A nine-slice frame: corners keep their size, edges and centre stretch.
 void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale,
                 const float border[4], const ScreenQuad& quad, Color color);

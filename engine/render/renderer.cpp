@@ -83,6 +83,7 @@ void Renderer::RefreshSize() {
 }
 
 void Renderer::Render(World& world) {
+    sprites_.BeginFrame();
     DrawContext ctx;
     ctx.sdl = sdl_;
     ctx.sprites = &sprites_;

@@ -31,10 +31,12 @@ std::optional<float> SvgAttribute(std::string_view head, std::string_view name) 
          at = head.find(name, at + 1)) {
         const bool alone = at > 0 && std::isspace(static_cast<unsigned char>(head[at - 1]));
         std::size_t i = at + name.size();
-        while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i]))) ++i;
+        while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i])))
+            ++i;
         if (!alone || i >= head.size() || head[i] != '=') continue;
         ++i;
-        while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i]))) ++i;
+        while (i < head.size() && std::isspace(static_cast<unsigned char>(head[i])))
+            ++i;
         if (i >= head.size() || head[i] != '"') continue;
         const std::size_t end = head.find('"', i + 1);
         if (end == std::string_view::npos) return std::nullopt;
@@ -63,13 +65,25 @@ std::optional<Vec2> SvgSize(const std::string& svg) {
     return Vec2{*width, *height};
 }
 
+// Numbers only: a manifest entry of another type is skipped rather than thrown on.
+template <std::size_t N>
+bool ReadNumbers(const nlohmann::json& j, const char* field, float (&out)[N]) {
+    auto it = j.find(field);
+    if (it == j.end() || !it->is_array() || it->size() != N) return false;
+    for (const auto& value : *it)
+        if (!value.is_number()) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = (*it)[i].get<float>();
+    return true;
+}
+
 void ReadInfoFields(const nlohmann::json& j, SpriteInfo& info) {
-    if (auto it = j.find("pivot"); it != j.end() && it->is_array() && it->size() == 2) {
-        info.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    }
-    if (auto it = j.find("border"); it != j.end() && it->is_array() && it->size() == 4) {
+    if (!j.is_object()) return;
+    if (float pivot[2]; ReadNumbers(j, "pivot", pivot)) info.pivot = {pivot[0], pivot[1]};
+    float border[4];
+    if (ReadNumbers(j, "border", border)) {
         for (int i = 0; i < 4; ++i)
-            info.border[i] = (*it)[i].get<float>();
+            info.border[i] = border[i];
         info.sliced = true;
     }
 }
@@ -103,7 +117,8 @@ void SpriteLibrary::LoadManifest() {
             add(it.key(), it.value());
     } else if (list.is_array()) {
         for (const auto& item : list) {
-            if (item.contains("name")) add(item["name"].get<std::string>(), item);
+            if (item.is_object() && item.contains("name") && item["name"].is_string())
+                add(item["name"].get<std::string>(), item);
         }
     }
 }
@@ -112,6 +127,15 @@ void SpriteLibrary::SetRenderer(SDL_Renderer* renderer) {
     if (renderer == renderer_) return;
     Clear();
     renderer_ = renderer;
+    SDL_RendererInfo info{};
+    settles_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+void SpriteLibrary::BeginFrame() {
+    ++frame_;
+    // A size missing from the last frame starts again from nothing.
+    std::erase_if(settling_, [this](const auto& s) { return s.second.lastFrame < frame_ - 1; });
 }
 
 std::optional<std::string> SpriteLibrary::ReadSvg(std::string_view name) {
@@ -130,6 +154,9 @@ std::optional<std::string> SpriteLibrary::ReadSvg(std::string_view name) {
 }
 
 const SpriteInfo* SpriteLibrary::Info(std::string_view name) {
+    // Every drawn sprite asks each frame: answer known ones without touching the file text.
+    if (auto it = infos_.find(name); it != infos_.end() && it->second.size.x != 0)
+        return &it->second;
     auto svg = ReadSvg(name);
     if (!svg) return nullptr;
     SpriteInfo& info = infos_[std::string(name)];
@@ -147,43 +174,141 @@ int SpriteLibrary::QuantizeSize(float pixels) {
     return static_cast<int>(std::ceil(std::exp2(step)));
 }
 
-SDL_Texture* SpriteLibrary::Texture(std::string_view name, int width, int height) {
-    if (!renderer_ || width <= 0 || height <= 0) return nullptr;
-    width = QuantizeSize(static_cast<float>(width));
-    height = QuantizeSize(static_cast<float>(height));
-    std::string key(name);
-    key += '@' + std::to_string(width) + 'x' + std::to_string(height);
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second.lru);
-        return it->second.texture;
+std::string SpriteLibrary::Key(std::string_view name, int width, int height) {
+    std::string key;
+    key.reserve(name.size() + 12);
+    key.append(name);
+    key += '@';
+    key += std::to_string(width);
+    key += 'x';
+    key += std::to_string(height);
+    return key;
+}
+
+const SpriteTexture* SpriteLibrary::Find(const std::string& key) {
+    const auto it = textures_.find(key);
+    if (it == textures_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, it->second.lru);
+    return &it->second.sprite;
+}
+
+SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
+    if (!renderer_ || width <= 0 || height <= 0) return {};
+    const int gridWidth = QuantizeSize(static_cast<float>(width));
+    const int gridHeight = QuantizeSize(static_cast<float>(height));
+    std::string exactKey;
+    if (settles_ && frame_ > 0 && (gridWidth != width || gridHeight != height)) {
+        exactKey = Key(name, width, height);
+        if (const SpriteTexture* exact = Find(exactKey)) return *exact;
     }
+    const std::string gridKey = Key(name, gridWidth, gridHeight);
+    SpriteTexture grid;
+    if (const SpriteTexture* found = Find(gridKey)) {
+        grid = *found;
+    } else {
+        grid = Rasterise(gridKey, name, gridWidth, gridHeight);
+    }
+    if (exactKey.empty() || !grid.texture) return grid;
+    Settling& settling = settling_[exactKey];
+    if (settling.lastFrame != frame_) {
+        settling.frames = settling.lastFrame == frame_ - 1 ? settling.frames + 1 : 1;
+        settling.lastFrame = frame_;
+    }
+    if (settling.frames < kSettleFrames) return grid;
+    settling_.erase(exactKey);
+    const SpriteTexture exact = Resample(std::move(exactKey), grid, width, height);
+    if (!exact.texture) return grid;
+    // The grid texture only serves the next zoom now: first to go when the budget is tight.
+    if (const auto it = textures_.find(gridKey); it != textures_.end())
+        lru_.splice(lru_.end(), lru_, it->second.lru);
+    return exact;
+}
+
+namespace {
+// True when no pixel of the surface lets anything show through.
+bool IsOpaque(SDL_Surface* surface) {
+    const Uint32 alpha = surface->format->Amask;
+    if (alpha == 0) return true;
+    if (surface->format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+SpriteTexture SpriteLibrary::Rasterise(std::string key, std::string_view name, int width,
+                                       int height) {
     auto svg = ReadSvg(name);
-    if (!svg) return nullptr;
+    if (!svg) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     if (!surface) {
         std::cerr << "sprites: cannot rasterise \"" << name << "\": " << IMG_GetError() << "\n";
         missing_.emplace(name);
-        return nullptr;
+        return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    SpriteTexture sprite{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
+                         IsOpaque(surface)};
     SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!sprite.texture) return {};
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    return Keep(std::move(key), sprite);
+}
+
+// Scales a texture once into a new one of exactly width × height, the way drawing it scaled
+// would every frame.
+SpriteTexture SpriteLibrary::Resample(std::string key, const SpriteTexture& from, int width,
+                                      int height) {
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_DestroyTexture(target);
+        return {};
+    }
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    // The source's pixels as they are, alpha included: no blending, no tint left by a draw.
+    Uint8 mr, mg, mb, ma;
+    SDL_GetTextureColorMod(from.texture, &mr, &mg, &mb);
+    SDL_GetTextureAlphaMod(from.texture, &ma);
+    SDL_SetTextureColorMod(from.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from.texture, 255);
+    SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, from.texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(from.texture, mr, mg, mb);
+    SDL_SetTextureAlphaMod(from.texture, ma);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    return Keep(std::move(key), {target, width, height, from.opaque});
+}
+
+SpriteTexture SpriteLibrary::Keep(std::string key, const SpriteTexture& sprite) {
+    const std::size_t bytes = static_cast<std::size_t>(sprite.width) * sprite.height * 4;
     lru_.push_front(key);
-    textures_[key] = Entry{texture, bytes, lru_.begin()};
+    textures_[std::move(key)] = Entry{sprite, bytes, lru_.begin()};
     bytes_ += bytes;
     if (bytes_ > budget_) Evict();
-    return texture;
+    return sprite;
 }
 
 void SpriteLibrary::Evict() {
     while (bytes_ > budget_ * 3 / 4 && lru_.size() > 1) {
         auto it = textures_.find(lru_.back());
         bytes_ -= it->second.bytes;
-        SDL_DestroyTexture(it->second.texture);
+        SDL_DestroyTexture(it->second.sprite.texture);
         textures_.erase(it);
         lru_.pop_back();
     }
@@ -195,9 +320,10 @@ void SpriteLibrary::Trim() {
 
 void SpriteLibrary::Clear() {
     for (auto& [key, entry] : textures_)
-        SDL_DestroyTexture(entry.texture);
+        SDL_DestroyTexture(entry.sprite.texture);
     textures_.clear();
     lru_.clear();
+    settling_.clear();
     bytes_ = 0;
 }
 

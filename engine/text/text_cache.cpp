@@ -10,7 +10,8 @@ namespace engine {
 std::size_t TextCache::KeyHash::operator()(const TextCacheKey& key) const {
     const std::size_t fields =
         static_cast<std::size_t>(key.pixelSize) * 64 + static_cast<std::size_t>(key.face) * 4 +
-        static_cast<std::size_t>(key.bold) * 2 + static_cast<std::size_t>(key.direction);
+        static_cast<std::size_t>(key.bold) * 2 + static_cast<std::size_t>(key.direction) +
+        (static_cast<std::size_t>(key.rgb) << 24);
     return std::hash<std::string>{}(key.text) ^ (fields * 0x9E3779B97F4A7C15ull);
 }
 
@@ -39,11 +40,31 @@ TextTexture TextCache::Get(SDL_Renderer* renderer, const TextCacheKey& key) {
     return texture;
 }
 
+namespace {
+// Gives every pixel of a white rendering the colour, keeping its coverage in alpha.
+void Recolour(SDL_Surface* surface, Uint32 rgb) {
+    const SDL_PixelFormat* format = surface->format;
+    if (rgb == 0xFFFFFF || format->BytesPerPixel != 4 || format->Amask == 0) return;
+    const Uint32 colour = SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16),
+                                     static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb)) &
+                          ~format->Amask;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            row[x] = (row[x] & format->Amask) | colour;
+    }
+    SDL_UnlockSurface(surface);
+}
+}  // namespace
+
 TextTexture TextCache::Render(SDL_Renderer* renderer, const TextCacheKey& key) {
     ++renders_;
     SDL_Surface* surface =
         fonts_.RenderWhite({key.face, key.pixelSize, key.bold}, key.direction, key.text);
     if (surface == nullptr) return {};
+    Recolour(surface, key.rgb);
     TextTexture texture{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (texture.texture == nullptr) return {};

@@ -1,7 +1,9 @@
 #pragma once
-// TextCache: runs rendered once to white textures and kept, least recently used first out when
-// their bytes pass the budget. Colour comes at draw time from the texture's colour and alpha
-// modulation, so a recoloured or fading label is never rendered again.
+// TextCache: runs rendered once to textures of their own colour and kept, least recently used
+// first out when their bytes pass the budget. Tints and fades come at draw time from the
+// texture's colour and alpha modulation, so a tinted or fading label is never rendered again;
+// the run's colour is baked in because SDL's software blit is several times slower whenever it
+// modulates, and most labels are drawn untinted.
 
 #include <SDL2/SDL_render.h>
 
@@ -22,6 +24,7 @@ struct TextCacheKey {
     bool bold = false;
     Direction direction = Direction::LeftToRight;
     std::string text;
+    Uint32 rgb = 0xFFFFFF;  // the run's colour as 0xRRGGBB
     friend bool operator==(const TextCacheKey&, const TextCacheKey&) = default;
 };
 

@@ -57,11 +57,13 @@ void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
         for (const TextRun& run : line.runs) {
             const Uint8 alpha = Multiply(run.color.a, tint.a);
             if (alpha == 0 || IsBlank(run.text)) continue;
-            const TextTexture texture =
-                cache_.Get(renderer, {run.face, run.pixelSize, run.bold, run.direction, run.text});
+            const Uint32 rgb =
+                (Uint32{run.color.r} << 16) | (Uint32{run.color.g} << 8) | Uint32{run.color.b};
+            const TextTexture texture = cache_.Get(
+                renderer, {run.face, run.pixelSize, run.bold, run.direction, run.text, rgb});
             if (texture.texture == nullptr) continue;
-            SDL_SetTextureColorMod(texture.texture, Multiply(run.color.r, tint.r),
-                                   Multiply(run.color.g, tint.g), Multiply(run.color.b, tint.b));
+            // The run's colour is in the texture; only the tint modulates it.
+            SDL_SetTextureColorMod(texture.texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture.texture, alpha);
             const SDL_FRect rect =
                 Destination(placement, run.x * layout.scale, run.y * layout.scale, texture);

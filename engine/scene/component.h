@@ -8,6 +8,7 @@
 //   OnDestroy  once, when it or its node is destroyed
 // Timed callbacks and routines belong to the component and end with it.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,7 @@ private:
     bool noUpdate_ = false;
     bool noFixedUpdate_ = false;
     bool noLateUpdate_ = false;
+    std::uint64_t creation_ = 0;  // order of creation in its world; Starts run in this order
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ World::~World() {
     while (!scenes_.empty())
         UnloadScene(*scenes_.back());
     graveyard_.clear();
+    for (auto* pass : {&toStart_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
+        pass->clear();
     components_.clear();
 }
 
@@ -50,43 +52,54 @@ void World::Step(double realSeconds) {
     RunSystems(Phase::kDraw);
 }
 
-// Components are only ever removed from components_ at the end of a frame, so walking it by
-// index up to its size at the start of a pass is a stable snapshot: later additions wait.
+// Components are only ever removed from the pass lists at the end of a frame or of their
+// pass, so walking one by index up to its size at the start of a pass is a stable snapshot:
+// later additions wait.
 void World::RunFixedSteps() {
     constexpr double kStep = Time::kFixedDeltaTime;
     while (static_cast<double>(time_.fixedSteps_ + 1) * kStep <= time_.time_ + 1e-9) {
         time_.fixedSteps_++;
         time_.inFixedStep_ = true;
-        const std::size_t count = components_.size();
+        const std::size_t count = fixedUpdaters_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i].get();
+            Component* c = fixedUpdaters_[i];
             if (c->started_ && !c->noFixedUpdate_ && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
         time_.inFixedStep_ = false;
+        std::erase_if(fixedUpdaters_, [](const Component* c) { return c->noFixedUpdate_; });
     }
 }
 
 void World::RunStartAndUpdate() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i].get();
-        if (!c->started_ && c->IsActiveAndEnabled()) {
+    // Enabling order can differ from creation order; Starts keep the latter.
+    std::sort(toStart_.begin(), toStart_.end(),
+              [](const Component* a, const Component* b) { return a->creation_ < b->creation_; });
+    // Components created during this pass start next frame; ones enabled during it, now.
+    const std::uint64_t createdBefore = created_;
+    for (std::size_t i = 0; i < toStart_.size(); ++i) {
+        Component* c = toStart_[i];
+        if (c->creation_ < createdBefore && !c->started_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     }
+    // Those disabled before their Start come back through EnableComponent.
+    std::erase_if(toStart_, [](const Component* c) { return c->started_ || !c->enabledCalled_; });
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i].get();
+        Component* c = updaters_[i];
         if (c->started_ && !c->noUpdate_ && c->IsActiveAndEnabled()) c->Update();
     }
+    std::erase_if(updaters_, [](const Component* c) { return c->noUpdate_; });
 }
 
 void World::RunLateUpdate() {
-    const std::size_t count = components_.size();
+    const std::size_t count = lateUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i].get();
+        Component* c = lateUpdaters_[i];
         if (c->started_ && !c->noLateUpdate_ && c->IsActiveAndEnabled()) c->LateUpdate();
     }
+    std::erase_if(lateUpdaters_, [](const Component* c) { return c->noLateUpdate_; });
 }
 
 void World::FlushDestroys() {
@@ -98,7 +111,13 @@ void World::FlushDestroys() {
             if (Object* object = ref.Get()) DestroyImmediate(*object);
         }
     }
-    std::erase_if(components_, [](const auto& c) { return c->IsDestroyed(); });
+    if (retired_) {
+        retired_ = false;
+        const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
+        for (auto* pass : {&toStart_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
+            std::erase_if(*pass, destroyed);
+        std::erase_if(components_, [](const auto& c) { return c->IsDestroyed(); });
+    }
     graveyard_.clear();
     sceneManager_->Update();
 }
@@ -171,6 +190,9 @@ World::CreationBatch::~CreationBatch() {
 void World::Register(std::shared_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
+    c.creation_ = created_++;
+    for (auto* pass : {&updaters_, &fixedUpdaters_, &lateUpdaters_})
+        pass->push_back(&c);
     Scene& scene = c.GetNode().GetScene();
     if (!scene.loaded_) {
         scene.pendingAwake_.emplace_back(&c);
@@ -191,6 +213,7 @@ void World::Wake(Component& c) {
 void World::EnableComponent(Component& c) {
     if (c.enabledCalled_ || !c.IsActiveAndEnabled()) return;
     c.enabledCalled_ = true;
+    if (!c.started_) toStart_.push_back(&c);
     c.OnEnable();
 }
 
@@ -221,6 +244,7 @@ void World::RetireComponent(Component& c) {
     timers_.CancelAll(c);
     if (c.awoken_) c.OnDestroy();
     c.MarkDestroyed();
+    retired_ = true;
 }
 
 void World::DestroyComponent(Component& c) {

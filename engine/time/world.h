@@ -111,7 +111,13 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     Scene* persistent_ = nullptr;
-    std::vector<std::shared_ptr<Component>> components_;  // creation order
+    std::vector<std::shared_ptr<Component>> components_;  // creation order; owns them
+    // What each pass still has to visit, in creation order. A component waits to start from
+    // the moment it is enabled and active; it leaves an update pass once the base method ran
+    // (it does not override it). Destroyed ones leave at the end of the frame.
+    std::vector<Component*> toStart_, updaters_, fixedUpdaters_, lateUpdaters_;
+    std::uint64_t created_ = 0;
+    bool retired_ = false;  // a component was destroyed since the last end of frame
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<std::shared_ptr<Object>> graveyard_;  // freed at the end of the frame
     int batchDepth_ = 0;

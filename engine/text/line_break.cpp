@@ -20,8 +20,14 @@ bool IsFullwidthAlphanumeric(char32_t c) {
            (c >= 0xFF41 && c <= 0xFF5A);
 }
 
+// Korean is written with spaces between words and reads best broken only there.
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
+}
+
 bool BreaksAround(char32_t c) {
-    return IsCjk(c) && !IsFullwidthAlphanumeric(c) && !IsSpace(c);
+    return IsCjk(c) && !IsFullwidthAlphanumeric(c) && !IsHangul(c) && !IsSpace(c);
 }
 
 }  // namespace

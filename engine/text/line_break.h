@@ -1,7 +1,7 @@
 #pragma once
-// Where a line may end: after spaces in every script, and between CJK characters, which are
-// written without spaces, except before closing punctuation ("。", "、", "）") and small kana,
-// and after opening punctuation ("（", "「").
+// Where a line may end: after spaces in every script, and between Chinese and Japanese
+// characters, which are written without spaces, except before closing punctuation ("。", "、",
+// "）") and small kana, and after opening punctuation ("（", "「"). Korean breaks at spaces.
 
 #include <string_view>
 #include <vector>

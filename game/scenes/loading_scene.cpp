@@ -22,6 +22,9 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto& loading = canvasNode.AddComponent<Loading>();
     loading.logo = &Picture(canvasNode, "Logo", Centre({0, 300}, {600, 420}), "loading/logo");
     Localized(canvasNode, "Title", Centre({0, 20}, {900, 150}), "game.title", 110, kWhite);
+    // The bar and its texts stand over the busy building picture: a dark plate keeps them
+    // readable.
+    Picture(canvasNode, "Plate", Centre({0, -725}, {980, 330}), "ui/resource_bar", true);
     engine::Image& frame =
         Picture(canvasNode, "Bar", Centre({0, -640}, {800, 64}), "loading/bar_frame", true);
     engine::Image& fill = Picture(frame.GetNode(), "Fill", Fill(), "loading/bar_fill", false);
@@ -31,7 +34,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading.loadingPercentageText =
         &Label(canvasNode, "Percent", Centre({0, -730}, {400, 80}), "0%", 52, kWhite);
     Localized(canvasNode, "Tip", Centre({0, -820}, {900, 70}), "loading.tip", 40,
-              engine::Color{1, 1, 1, 0.8f});
+              engine::Color{1, 1, 1, 0.9f});
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {

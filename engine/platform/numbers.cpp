@@ -89,7 +89,9 @@ std::string FormatFixed(float value, int decimals) {
     if (!std::isfinite(value)) return NonFinite(value);
     const std::string units = RoundToPower(ToDecimal(value, kFloatDigits), -decimals);
     const bool negative = value < 0 && units != "0";
-    return (negative ? "-" : "") + WithPoint(units, decimals);
+    std::string text = WithPoint(units, decimals);
+    if (negative) text.insert(text.begin(), '-');
+    return text;
 }
 
 std::string FormatShortest(float value) {

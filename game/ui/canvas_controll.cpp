@@ -23,14 +23,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/language.h"
 #include "game/core/save_keys.h"
+#include "game/ui/page_animation.h"
 #include "game/ui/sound_manager.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kPageDelay = 0.1f;
-constexpr float kPageTime = 0.4f;
 
 using PanelOp = void (CanvasControll::*)(bool);
 
@@ -97,26 +96,8 @@ void CanvasControll::OnDestroy() {
 
 engine::Sequence& CanvasControll::PageSequence(PanelName page) {
     engine::Sequence& seq = anims_[static_cast<int>(page)];
-    if (seq.IsActive()) return seq;
-    engine::Node& node = *pages[static_cast<int>(page)];
-    auto* bg = node.Require("Bg").GetComponent<engine::Image>();
-    engine::Node& board = node.Require("Bg/Board");
-    engine::Canvas* canvas = node.GetComponent<engine::Canvas>();
-    engine::Ref<engine::Node> pageRef(node);
-    seq = engine::CreateSequence(node);
-    seq.Insert(0, engine::Fade(*bg, 0.5f, kPageTime))
-        .Insert(0, engine::Scale(board, 1, kPageTime).SetEase(engine::Ease::OutBack))
-        .PrependInterval(kPageDelay)  // so the page waits on every play and hides after it
-        .SetAutoKill(false)
-        .SetUpdate(true)
-        .OnPlay([canvas] {
-            if (canvas) canvas->SetEnabled(true);
-        })
-        .OnRewind([canvas, pageRef] {
-            if (canvas) canvas->SetEnabled(false);
-            if (engine::Node* p = pageRef.Get()) p->SetActive(false);
-        })
-        .Pause();
+    if (!seq.IsActive())
+        seq = MakePageSequence(*pages[static_cast<int>(page)], "Bg/Board", PageRewind::kHidePage);
     return seq;
 }
 

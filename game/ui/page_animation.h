@@ -1,0 +1,26 @@
+#pragma once
+// The pop-up page animation both page controllers share: the page's "Bg" darkens to half
+// alpha while its board grows from 0 with a little overshoot, after a short delay, on real
+// time (pages open while the game is paused).
+
+#include <string_view>
+
+#include "engine/tween/sequence.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+inline constexpr float kPageDelay = 0.1f;  // before every forward play and before the rewind ends
+inline constexpr float kPageTime = 0.4f;
+
+enum class PageRewind { kHidePage, kKeepPageShown };
+
+// The page's sequence, created paused and kept after completion. Playing it enables the page's
+// canvas; rewinding to its start disables the canvas and, with kHidePage, hides the page.
+engine::Sequence MakePageSequence(engine::Node& page, std::string_view boardPath,
+                                  PageRewind rewind);
+
+}  // namespace game

@@ -1,5 +1,6 @@
 #include "game/building/furniture_information.h"
 
+#include <algorithm>
 #include <cassert>
 #include <numeric>
 
@@ -28,25 +29,12 @@ namespace game {
 
 namespace {
 
-int PriceAt(int kind, int level) {
-    auto pick = [level](const auto& table) {
-        return level >= 0 && level < static_cast<int>(table.size()) ? table[level] : 0;
-    };
-    switch (static_cast<FurnitureTypes>(kind)) {
-        case FurnitureTypes::Bed:
-            return pick(FurnitureInformation::bedPrice);
-        case FurnitureTypes::Table:
-            return pick(FurnitureInformation::tablePrice);
-        case FurnitureTypes::Toilet:
-            return pick(FurnitureInformation::toiletPrice);
-        case FurnitureTypes::Bath:
-            return pick(FurnitureInformation::bathPrice);
-        case FurnitureTypes::Kitchen:
-            return pick(FurnitureInformation::kitPrice);
-        case FurnitureTypes::Deco:
-            return pick(FurnitureInformation::decoPrice);
-    }
-    return 0;
+// A level read as a rent table index; a damaged save cannot index past the table.
+template <class T>
+float RentAt(const std::vector<T>& table, int level) {
+    if (table.empty()) return 0;
+    return static_cast<float>(
+        table[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(table.size()) - 1))]);
 }
 
 const std::string& EntryOr(const std::vector<std::string>& list, int index) {
@@ -64,9 +52,10 @@ FurnitureInformation* FurnitureInformation::Instance(const engine::Scene& scene)
     return scene.Instance<FurnitureInformation>();
 }
 
-int FurnitureInformation::UpgradePrice(int kind, int level) {
-    if (kind < 0 || kind >= kFurnitureKinds || level >= maxLevel[kind]) return 0;
-    return PriceAt(kind, level);
+int FurnitureInformation::UpgradePrice(const DataManager& data, int kind, int level) {
+    if (kind < 0 || kind >= kFurnitureKinds || level < 0 || level >= maxLevel[kind]) return 0;
+    const std::vector<int>* prices = data.UpgradePrices(kind);
+    return prices && level < static_cast<int>(prices->size()) ? (*prices)[level] : 0;
 }
 
 float FurnitureInformation::CompletionPercent(const std::array<int, kFurnitureKinds>& levels) {
@@ -147,14 +136,13 @@ void FurnitureInformation::ComputeSummary() {
     finishedNum = std::accumulate(levels.begin(), levels.end(), 0);
     const float percent = CompletionPercent(levels);
     SetLabel(FinishedText, engine::FormatShortest(percent) + "%");
-    const auto rent = [](const auto& table, int level) {
-        return static_cast<float>(table[static_cast<std::size_t>(
-            std::clamp(level, 0, static_cast<int>(table.size()) - 1))]);
-    };
-    rentCount = {
-        rent(ConstManager::bedRent, levels[0]),       rent(ConstManager::tableRent, levels[1]),
-        rent(ConstManager::bathToileRent, levels[2]), rent(ConstManager::bathToileRent, levels[3]),
-        rent(ConstManager::kitRent, levels[4]),       rent(ConstManager::decoRent, levels[5])};
+    rentCount = {};
+    if (const GameManager* hub = GameManager::Instance(GetScene())) {
+        const DataManager& d = hub->dataManager;
+        rentCount = {RentAt(d.bedRent, levels[0]),       RentAt(d.tableRent, levels[1]),
+                     RentAt(d.bathToileRent, levels[2]), RentAt(d.bathToileRent, levels[3]),
+                     RentAt(d.kitRent, levels[4]),       RentAt(d.decoRent, levels[5])};
+    }
     rentNum = 0;
     for (float share : rentCount)
         rentNum += share;
@@ -171,7 +159,7 @@ void FurnitureInformation::SelectFurniture(int num) {
     if (!resources || !hub || num < 0 || num >= kFurnitureKinds) return;
     number = num;
     level = resources->furnitureLevelList[num];
-    upPriceNum = UpgradePrice(num, level);
+    upPriceNum = UpgradePrice(hub->dataManager, num, level);
     furnitureSprite = InRoomSprite(num, level);
     if (furnitureImage) furnitureImage->SetSprite(EntryOr(PanelPictures(num), level));
     const DataManager& data = hub->dataManager;

@@ -32,17 +32,11 @@ public:
     static FurnitureInformation* Instance(const engine::Scene& scene);
 
     // Highest level of each kind, in FurnitureTypes order; their sum is the completion's 26.
-    static constexpr std::array<int, kFurnitureKinds> maxLevel{5, 5, 3, 3, 5, 5};
-    // Coins to upgrade from level L, per kind.
-    static constexpr std::array<int, 5> bedPrice{50, 320, 750, 1600, 3800};
-    static constexpr std::array<int, 5> tablePrice{60, 230, 900, 3000, 9000};
-    static constexpr std::array<int, 3> toiletPrice{50, 800, 8000};
-    static constexpr std::array<int, 3> bathPrice{50, 900, 10000};
-    static constexpr std::array<int, 5> kitPrice{100, 280, 450, 1200, 3400};
-    static constexpr std::array<int, 5> decoPrice{40, 170, 600, 2600, 10000};
+    static constexpr std::array<int, kFurnitureKinds> maxLevel = kFurnitureMaxLevels;
 
-    // The upgrade price of a kind at a level; 0 at or above its cap.
-    static int UpgradePrice(int kind, int level);
+    // The upgrade price of a kind at a level, from the content's price tables (bedPrice, ...);
+    // 0 at or above its cap.
+    static int UpgradePrice(const DataManager& data, int kind, int level);
     // The completion percentage of a room with these six levels (8 for a fresh room).
     static float CompletionPercent(const std::array<int, kFurnitureKinds>& levels);
 

@@ -24,8 +24,9 @@ constexpr int kBuiltAtStart = 3;      // rooms 0..2 start built and empty
 constexpr int kFirstReleasePad = 16;  // entries the upgrade step appends
 
 // A level read as a table index; a damaged save cannot index past the table.
-template <class Table>
-auto RentAt(const Table& table, int level) {
+template <class T>
+T RentAt(const std::vector<T>& table, int level) {
+    if (table.empty()) return T{};
     return table[static_cast<std::size_t>(
         std::clamp(level, 0, static_cast<int>(table.size()) - 1))];
 }
@@ -93,11 +94,17 @@ void ConstManager::SetValue(int value, std::string_view valueType, bool isSet) {
     GetServices().prefs->SetInt(valueType, countNum);
 }
 
+// Int tables add as ints until the first float table: the payout's order, kept exactly.
 float ConstManager::RoomRent(int j) const {
-    return RentAt(bedRent, At(bedLevelAllList, j)) + RentAt(bathToileRent, At(toiletLevelList, j)) +
-           RentAt(bathToileRent, At(bathRoomLevelList, j)) +
-           RentAt(tableRent, At(tableLevelAllList, j)) +
-           RentAt(kitRent, At(kitchenLevelAllList, j)) + RentAt(decoRent, At(decorateLevelList, j));
+    const GameManager* hub = GameManager::Instance(GetScene());
+    if (!hub) return 0;
+    const DataManager& d = hub->dataManager;
+    return RentAt(d.bedRent, At(bedLevelAllList, j)) +
+           RentAt(d.bathToileRent, At(toiletLevelList, j)) +
+           RentAt(d.bathToileRent, At(bathRoomLevelList, j)) +
+           RentAt(d.tableRent, At(tableLevelAllList, j)) +
+           RentAt(d.kitRent, At(kitchenLevelAllList, j)) +
+           RentAt(d.decoRent, At(decorateLevelList, j));
 }
 
 // Only occupied rooms pay, each with its own furniture.

@@ -4,7 +4,6 @@
 // furniture levels of every room, the levels of the selected room and the hourly rent of the
 // occupied rooms. Every change of a resource goes through SetCoin or SetValue.
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +35,8 @@ public:
     void SetFurnitureLevel(int num);
     // The level list of a furniture kind (0..5, FurnitureTypes order); asserts the kind.
     std::vector<int>& LevelList(int kind);
-    // The rent one room's furniture pays per game hour, summed as the payout sums it.
+    // The rent one room's furniture pays per game hour, summed as the payout sums it. The rent
+    // tables are content (the hub's dataManager); without a hub nothing pays.
     float RoomRent(int room) const;
     // New game, the first-release upgrade step and loading; runs at creation.
     void InitData();
@@ -60,13 +60,6 @@ public:
     std::vector<int> furnitureLevel = std::vector<int>(6, 0);  // only its length is used
     std::vector<int> furnitureLevelList;  // the selected room's levels in its first six entries
     int roomNum = 0;                      // the selected room
-
-    // Rent per level of each kind (toilet and bath share one table).
-    static constexpr std::array<int, 9> bedRent{0, 7, 13, 21, 25, 27, 36, 37, 39};
-    static constexpr std::array<float, 6> tableRent{0, 2.5f, 9, 15, 18, 21};
-    static constexpr std::array<int, 6> bathToileRent{0, 5, 13, 23, 25, 27};
-    static constexpr std::array<int, 9> kitRent{0, 4, 10, 18, 22, 24, 30, 31, 34};
-    static constexpr std::array<float, 6> decoRent{0, 1.5f, 8, 12, 15, 20};
 
 protected:
     void Awake() override;

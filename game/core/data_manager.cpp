@@ -1,10 +1,13 @@
 #include "game/core/data_manager.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "engine/content/content_reader.h"
+#include "engine/platform/numbers.h"
 #include "game/core/types.h"
 
 namespace game {
@@ -87,6 +90,43 @@ constexpr IntTableSpec kIntTables[] = {
     {&DataManager::electricBox0Price, "electricBox0Price", 3, 0},
     {&DataManager::electricBox1Price, "electricBox1Price", 3, 0},
     {&DataManager::electricBox2Price, "electricBox2Price", 3, 0},
+};
+
+// --- Furniture rent and upgrade prices, read at the levels the room panel allows ---
+
+constexpr int Cap(FurnitureTypes kind) {
+    return kFurnitureMaxLevels[static_cast<int>(kind)];
+}
+
+template <class T>
+struct RentSpec {
+    std::vector<T> DataManager::*member;
+    const char* field;
+    int cap;  // the highest level the table is read at
+};
+
+constexpr RentSpec<int> kBedRent{&DataManager::bedRent, "bedRent", Cap(FurnitureTypes::Bed)};
+constexpr RentSpec<float> kTableRent{&DataManager::tableRent, "tableRent",
+                                     Cap(FurnitureTypes::Table)};
+constexpr RentSpec<int> kBathToileRent{
+    &DataManager::bathToileRent, "bathToileRent",
+    std::max(Cap(FurnitureTypes::Toilet), Cap(FurnitureTypes::Bath))};
+constexpr RentSpec<int> kKitRent{&DataManager::kitRent, "kitRent", Cap(FurnitureTypes::Kitchen)};
+constexpr RentSpec<float> kDecoRent{&DataManager::decoRent, "decoRent", Cap(FurnitureTypes::Deco)};
+
+struct PriceSpec {
+    std::vector<int> DataManager::*member;
+    const char* field;
+    FurnitureTypes kind;
+};
+
+constexpr PriceSpec kPrices[] = {
+    {&DataManager::bedPrice, "bedPrice", FurnitureTypes::Bed},
+    {&DataManager::tablePrice, "tablePrice", FurnitureTypes::Table},
+    {&DataManager::toiletPrice, "toiletPrice", FurnitureTypes::Toilet},
+    {&DataManager::bathPrice, "bathPrice", FurnitureTypes::Bath},
+    {&DataManager::kitPrice, "kitPrice", FurnitureTypes::Kitchen},
+    {&DataManager::decoPrice, "decoPrice", FurnitureTypes::Deco},
 };
 
 struct NameListSpec {
@@ -182,6 +222,66 @@ void CheckTable(const ContentReader& data, const IntTableSpec& table,
     }
 }
 
+std::string Show(int value) {
+    return std::to_string(value);
+}
+
+std::string Show(float value) {
+    return engine::FormatShortest(value);
+}
+
+// A rent table is read at every level from 0 to its cap. Rent never falls with an upgrade,
+// and a piece that is not there yet pays nothing.
+template <class T>
+void ReadRent(const ContentReader& data, const RentSpec<T>& spec, DataManager& d,
+              Problems& problems) {
+    std::vector<T>& rent = d.*(spec.member);
+    Guard(problems, [&] {
+        const auto levels = static_cast<std::size_t>(spec.cap) + 1;
+        if constexpr (std::is_same_v<T, int>) {
+            rent = data.IntArray(spec.field, levels);
+        } else {
+            rent = data.FloatArray(spec.field, levels);
+        }
+    });
+    for (std::size_t i = 0; i < rent.size(); ++i) {
+        Guard(problems, [&] {
+            const std::string entry = Indexed(spec.field, i);
+            if (i == 0 && rent[0] != 0) data.Fail(entry, "must be 0: a missing piece pays no rent");
+            if (rent[i] < 0) data.Fail(entry, "must not be negative");
+            if (i > 0 && rent[i] < rent[i - 1]) {
+                data.Fail(entry, "is " + Show(rent[i]) + ", below " + Indexed(spec.field, i - 1) +
+                                     " (" + Show(rent[i - 1]) +
+                                     "); an upgrade must not lower the rent");
+            }
+        });
+    }
+}
+
+// One price per level an upgrade starts from: an entry past the cap could never be paid,
+// and a missing one would hide the last upgrade (a price of 0 shows no button).
+void ReadPrices(const ContentReader& data, const PriceSpec& spec, DataManager& d,
+                Problems& problems) {
+    std::vector<int>& prices = d.*(spec.member);
+    Guard(problems, [&] {
+        prices = data.IntArray(spec.field);
+        const auto cap = static_cast<std::size_t>(Cap(spec.kind));
+        if (prices.size() != cap) {
+            data.Fail(spec.field, "expected exactly " + std::to_string(cap) + " entries, found " +
+                                      std::to_string(prices.size()) +
+                                      " (one per level below the cap)");
+        }
+    });
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+        if (prices[i] < 1) {
+            Guard(problems, [&] {
+                data.Fail(Indexed(spec.field, i),
+                          "must be above 0; a price of 0 hides the upgrade");
+            });
+        }
+    }
+}
+
 void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
     for (const auto& family : kFamilies)
         ReadFamily(data, family, d, problems);
@@ -204,6 +304,13 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
             Guard(problems, [&] { data.Fail(Indexed("food1Value", i), "must be above 0"); });
         }
     }
+    ReadRent(data, kBedRent, d, problems);
+    ReadRent(data, kTableRent, d, problems);
+    ReadRent(data, kBathToileRent, d, problems);
+    ReadRent(data, kKitRent, d, problems);
+    ReadRent(data, kDecoRent, d, problems);
+    for (const auto& prices : kPrices)
+        ReadPrices(data, prices, d, problems);
     for (const auto& list : kNameLists) {
         Guard(problems, [&] { d.*(list.member) = data.StringArray(list.field, list.minLength); });
     }
@@ -306,6 +413,13 @@ const std::vector<std::string>* DataManager::Heads(int kind) const {
         default:
             return nullptr;
     }
+}
+
+const std::vector<int>* DataManager::UpgradePrices(int kind) const {
+    for (const auto& prices : kPrices) {
+        if (static_cast<int>(prices.kind) == kind) return &(this->*(prices.member));
+    }
+    return nullptr;
 }
 
 DataManager LoadDataManager(const engine::ContentLibrary& content) {

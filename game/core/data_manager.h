@@ -48,6 +48,11 @@ struct DataManager {
     std::vector<int> electricMachineVolume, electricBox0Volume, electricBox1Volume,
         electricBox2Volume;
     std::vector<int> electricMachinePrice, electricBox0Price, electricBox1Price, electricBox2Price;
+    // Hourly rent of a piece by its level; toilet and bath share bathToileRent. Entry 0 is 0.
+    std::vector<int> bedRent, bathToileRent, kitRent;
+    std::vector<float> tableRent, decoRent;
+    // Coins to upgrade a piece from level L, one entry per level below the kind's cap.
+    std::vector<int> bedPrice, tablePrice, toiletPrice, bathPrice, kitPrice, decoPrice;
     // --- Pictures and figures (sprite and template names) ---
     std::vector<std::string> gourmetHead, modelHead, studentHead, workerHead;  // by variant
     std::vector<std::string> jobDetail;                                        // by HumanJob
@@ -55,6 +60,8 @@ struct DataManager {
 
     // The portraits of a tenant kind (0..3), or nullptr for any other kind.
     const std::vector<std::string>* Heads(int kind) const;
+    // The upgrade prices of a furniture kind (FurnitureTypes order), or nullptr for any other.
+    const std::vector<int>* UpgradePrices(int kind) const;
 };
 
 inline constexpr int kRoomCount = 24;  // rooms in the scene

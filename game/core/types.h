@@ -1,6 +1,8 @@
 #pragma once
 // The enumerations several parts of the game share.
 
+#include <array>
+
 namespace game {
 
 // The four tenant kinds; a recruitment range has the same number.
@@ -15,6 +17,8 @@ inline constexpr const char* kHumanJobNames[kTenantKinds] = {"Gourmet", "Model",
 // The six furniture kinds of a room, in the order of every furniture table.
 enum class FurnitureTypes { Bed = 0, Table = 1, Toilet = 2, Bath = 3, Kitchen = 4, Deco = 5 };
 inline constexpr int kFurnitureKinds = 6;
+// The highest level of each kind, in FurnitureTypes order; content tables are checked against it.
+inline constexpr std::array<int, kFurnitureKinds> kFurnitureMaxLevels{5, 5, 3, 3, 5, 5};
 
 // Room states as stored (1..4) and the kinds of tap areas (5..9, never stored). A stored 0
 // means never touched and reads as Unbuild.

@@ -18,7 +18,6 @@ using namespace ui;
 
 constexpr const char* kKinds[kFurnitureKinds] = {"bed",  "table",   "toilet",
                                                  "bath", "kitchen", "deco"};
-constexpr int kMaxLevels[kFurnitureKinds] = {5, 5, 3, 3, 5, 5};
 
 // A named panel: hidden, at scale 0, a board with a title and a close button.
 engine::Image& NamedBoard(engine::Node& parent, const char* name, const engine::RectTransform& rect,
@@ -46,7 +45,7 @@ void FurnitureTables(FurnitureInformation& panel) {
         &panel.bedUnlock,      &panel.tableUnlock,   &panel.toiletUnlock,
         &panel.bathroomUnlock, &panel.kitchenUnlock, &panel.decorateUnlock};
     for (int k = 0; k < kFurnitureKinds; ++k) {
-        for (int level = 0; level <= kMaxLevels[k]; ++level) {
+        for (int level = 0; level <= kFurnitureMaxLevels[k]; ++level) {
             const std::string sprite =
                 std::string("furniture/") + kKinds[k] + "_" + std::to_string(level);
             inRoom[k]->push_back(sprite);

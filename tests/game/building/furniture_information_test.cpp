@@ -190,7 +190,7 @@ TEST_F(RoomPanelTest, SelectingAPieceShowsItsDetailAtItsLevel) {
     // table as the toilet), kitchen 18, deco 0.
     EXPECT_EQ(harness.Label(At("Completion")), "38%");
     EXPECT_EQ(harness.Label(At("Rent")), "61");
-    EXPECT_EQ(Panel().rentCount[3], ConstManager::bathToileRent[1]);
+    EXPECT_EQ(Panel().rentCount[3], Hub().dataManager.bathToileRent[1]);
 }
 
 TEST_F(RoomPanelTest, RoomAtEveryCapShowsFullCompletionAndNoUpgradeAnywhere) {
@@ -252,6 +252,20 @@ TEST_F(RoomPanelTest, BedFromLevelFourCostsItsPriceAndReachesTheCap) {
     EXPECT_FALSE(UpgradeShown()) << "nothing above the cap";
     EXPECT_EQ(Icon(0), "furniture_icon/bed_on");
     EXPECT_EQ(harness.Label(At("Rent")), "32");  // 27 + 5
+}
+
+// Prices and rent come from the hub's content, so a balance change needs no code change.
+TEST_F(RoomPanelTest, PricesAndRentAreReadFromTheHubsContent) {
+    Start(5000);
+    DataManager& data = Hub().dataManager;
+    data.bedPrice[1] = 777;
+    data.bedRent[1] = 9;
+    data.bathToileRent[1] = 4;
+    Open(1);
+    EXPECT_EQ(harness.Label(At("Upgrade/Price")), "777");
+    EXPECT_EQ(harness.Label(At("Rent")), "13");  // bed 9 + toilet 4
+    harness.Tap(At("Upgrade"));
+    EXPECT_FLOAT_EQ(Resources().coin, 5000 - 777);
 }
 
 TEST_F(RoomPanelTest, NotEnoughCoinDisablesTheButtonAndATapDoesNothing) {

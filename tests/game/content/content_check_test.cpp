@@ -160,6 +160,60 @@ const BrokenCase kBrokenCases[] = {
          EditJson(c, "Data.json", [](json& j) { j["food1Value"][35] = 0; });
      },
      "content/Data.json", "food1Value[35]", "must be above 0"},
+    {"a rent table missing",
+     [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j.erase("bedRent"); }); },
+     "content/Data.json", "bedRent", "missing"},
+    {"a rent table without the top level",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["bedRent"] = {0, 7, 13, 21, 25}; });
+     },
+     "content/Data.json", "bedRent", "expected at least 6 entries, found 5"},
+    {"the toilet and bath rent without the bath's top level",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["bathToileRent"] = {0, 5, 13}; });
+     },
+     "content/Data.json", "bathToileRent", "expected at least 4 entries, found 3"},
+    {"a missing piece that pays rent",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["tableRent"][0] = 1.5; });
+     },
+     "content/Data.json", "tableRent[0]", "must be 0"},
+    {"a negative rent",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["decoRent"][1] = -1.5; });
+     },
+     "content/Data.json", "decoRent[1]", "must not be negative"},
+    {"an upgrade that lowers the rent",
+     [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j["kitRent"][4] = 17; }); },
+     "content/Data.json", "kitRent[4]", "is 17, below kitRent[3] (18)"},
+    {"an upgrade that lowers a fractional rent",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["tableRent"][3] = 8.5; });
+     },
+     "content/Data.json", "tableRent[3]", "is 8.5, below tableRent[2] (9)"},
+    {"a fraction in a whole-coin rent table",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["bathToileRent"][2] = 13.5; });
+     },
+     "content/Data.json", "bathToileRent[2]", "expected an integer"},
+    {"an upgrade price missing for the last level",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["toiletPrice"] = {50, 800}; });
+     },
+     "content/Data.json", "toiletPrice", "expected exactly 3 entries, found 2"},
+    {"an upgrade price past the cap",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["bedPrice"].push_back(9000); });
+     },
+     "content/Data.json", "bedPrice", "expected exactly 5 entries, found 6"},
+    {"a furniture upgrade that costs nothing",
+     [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j["bathPrice"][2] = 0; }); },
+     "content/Data.json", "bathPrice[2]", "must be above 0"},
+    {"an upgrade price given as text",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["decoPrice"][0] = "40"; });
+     },
+     "content/Data.json", "decoPrice[0]", "expected an integer, found a string"},
     {"a remark missing for one language index",
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["unLineTalk"].erase(9); });

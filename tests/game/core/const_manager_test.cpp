@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "game/core/game_manager.h"
 #include "game/core/save_keys.h"
 #include "tests/harness/harness.h"
 
@@ -14,9 +15,11 @@ using testing_support::Harness;
 
 class ConstManagerTest : public ::testing::Test {
 protected:
-    // Builds the resources component with its four bar labels, as the main scene does.
+    // Builds the resources component with its four bar labels, after the hub that holds the
+    // content, as the main scene does.
     ConstManager& Start() {
         engine::Scene& scene = harness.World().CreateScene("Main");
+        scene.Root().AddChild("GameManager").AddComponent<GameManager>();
         engine::Node& node = scene.Root().AddChild("ConstManager");
         auto& manager = node.AddComponent<ConstManager>();
         manager.coinText = &node.AddChild("Coin").AddComponent<engine::Text>();
@@ -110,6 +113,45 @@ TEST_F(ConstManagerTest, RentCountsTheOccupiedRoomsThemselves) {
     // luxury furniture pays nothing while it is empty.
     EXPECT_FLOAT_EQ(m.RoomRent(0), 12);
     EXPECT_FLOAT_EQ(m.currentRent, 12 + 22);
+}
+
+// The tables are the hub's content. Whole-coin tables add as integers before the first
+// fractional one joins: at 2^24 a float cannot hold the odd sums, so summing in float from
+// the start would lose the two single coins.
+TEST_F(ConstManagerTest, RentIsReadFromTheHubsContentInThePayoutsOrder) {
+    harness.Prefs().SetInt(keys::kNewIn, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    std::vector<int> states(24, 0), ones(24, 0);
+    states[0] = 4;
+    ones[0] = 1;
+    harness.Saves().Save(keys::kRoomUnlockList, states);
+    for (std::string_view key : {keys::kBedLevelAllList, keys::kToiletLevelList,
+                                 keys::kBathRoomLevelList, keys::kTableLevelAllList}) {
+        harness.Saves().Save(key, ones);
+    }
+    ConstManager& m = Start();
+    ASSERT_FLOAT_EQ(m.currentRent, 7 + 5 + 5 + 2.5f);
+    DataManager& data = GameManager::Instance(m.GetScene())->dataManager;
+    data.bedRent[1] = 1 << 24;
+    data.bathToileRent[1] = 1;
+    data.tableRent[1] = 0;
+    m.CalculateRent();
+    EXPECT_EQ(m.currentRent, static_cast<float>((1 << 24) + 2));
+}
+
+TEST_F(ConstManagerTest, WithoutAHubNothingPaysRent) {
+    harness.Prefs().SetInt(keys::kNewIn, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    std::vector<int> states(24, 0), beds(24, 0);
+    states[0] = 4;
+    beds[0] = 1;  // pays 7 where there are tables
+    harness.Saves().Save(keys::kRoomUnlockList, states);
+    harness.Saves().Save(keys::kBedLevelAllList, beds);
+    engine::Scene& scene = harness.World().CreateScene("Main");
+    auto& m = scene.Root().AddChild("ConstManager").AddComponent<ConstManager>();
+    harness.World().ActivateScene(scene);
+    EXPECT_EQ(m.RoomRent(0), 0);
+    EXPECT_EQ(m.currentRent, 0);
 }
 
 TEST_F(ConstManagerTest, CoinsClampAtZeroAndShowOneDecimal) {

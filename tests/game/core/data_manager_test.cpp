@@ -7,7 +7,6 @@
 
 #include "engine/content/content_library.h"
 #include "game/building/furniture_information.h"
-#include "game/core/const_manager.h"
 #include "tests/game/content/content_copy.h"
 
 namespace game {
@@ -125,11 +124,11 @@ TEST(DataManagerTest, FurnitureTextsNeedAnEntryForEveryLevelUpToTheCap) {
     }
 }
 
-// Rent and upgrade prices are tables in code, read at the furniture levels: each needs an
-// entry for every level a piece can reach (rent) or upgrade from (price).
+// Rent and upgrade prices are read at the furniture levels: each table needs an entry for
+// every level a piece can reach (rent) or upgrade from (price).
 TEST(DataManagerTest, RentAndPriceTablesCoverEveryLevelUpToTheCap) {
     using F = FurnitureInformation;
-    using C = ConstManager;
+    const DataManager d = LoadDataManager(engine::ContentLibrary(RealContentRoot()));
     struct Table {
         const char* name;
         std::size_t size;
@@ -139,24 +138,65 @@ TEST(DataManagerTest, RentAndPriceTablesCoverEveryLevelUpToTheCap) {
         return static_cast<std::size_t>(F::maxLevel[static_cast<int>(kind)]);
     };
     const Table tables[] = {
-        {"bedRent", C::bedRent.size(), cap(FurnitureTypes::Bed) + 1},
-        {"tableRent", C::tableRent.size(), cap(FurnitureTypes::Table) + 1},
-        {"bathToileRent (toilet)", C::bathToileRent.size(), cap(FurnitureTypes::Toilet) + 1},
-        {"bathToileRent (bath)", C::bathToileRent.size(), cap(FurnitureTypes::Bath) + 1},
-        {"kitRent", C::kitRent.size(), cap(FurnitureTypes::Kitchen) + 1},
-        {"decoRent", C::decoRent.size(), cap(FurnitureTypes::Deco) + 1},
-        {"bedPrice", F::bedPrice.size(), cap(FurnitureTypes::Bed)},
-        {"tablePrice", F::tablePrice.size(), cap(FurnitureTypes::Table)},
-        {"toiletPrice", F::toiletPrice.size(), cap(FurnitureTypes::Toilet)},
-        {"bathPrice", F::bathPrice.size(), cap(FurnitureTypes::Bath)},
-        {"kitPrice", F::kitPrice.size(), cap(FurnitureTypes::Kitchen)},
-        {"decoPrice", F::decoPrice.size(), cap(FurnitureTypes::Deco)},
+        {"bedRent", d.bedRent.size(), cap(FurnitureTypes::Bed) + 1},
+        {"tableRent", d.tableRent.size(), cap(FurnitureTypes::Table) + 1},
+        {"bathToileRent (toilet)", d.bathToileRent.size(), cap(FurnitureTypes::Toilet) + 1},
+        {"bathToileRent (bath)", d.bathToileRent.size(), cap(FurnitureTypes::Bath) + 1},
+        {"kitRent", d.kitRent.size(), cap(FurnitureTypes::Kitchen) + 1},
+        {"decoRent", d.decoRent.size(), cap(FurnitureTypes::Deco) + 1},
+        {"bedPrice", d.bedPrice.size(), cap(FurnitureTypes::Bed)},
+        {"tablePrice", d.tablePrice.size(), cap(FurnitureTypes::Table)},
+        {"toiletPrice", d.toiletPrice.size(), cap(FurnitureTypes::Toilet)},
+        {"bathPrice", d.bathPrice.size(), cap(FurnitureTypes::Bath)},
+        {"kitPrice", d.kitPrice.size(), cap(FurnitureTypes::Kitchen)},
+        {"decoPrice", d.decoPrice.size(), cap(FurnitureTypes::Deco)},
     };
     for (const Table& t : tables)
         EXPECT_GE(t.size, t.needed) << t.name;
-    EXPECT_EQ(
-        C::bedRent[0] + C::tableRent[0] + C::bathToileRent[0] + C::kitRent[0] + C::decoRent[0], 0)
+    EXPECT_EQ(d.bedRent[0] + d.tableRent[0] + d.bathToileRent[0] + d.kitRent[0] + d.decoRent[0], 0)
         << "a missing piece pays no rent";
+}
+
+// The balance the game ships with: rent per level and the price of each upgrade.
+TEST(DataManagerTest, RealContentHoldsTheShippedRentAndPrices) {
+    const DataManager d = LoadDataManager(engine::ContentLibrary(RealContentRoot()));
+    EXPECT_EQ(d.bedRent, (std::vector<int>{0, 7, 13, 21, 25, 27, 36, 37, 39}));
+    EXPECT_EQ(d.tableRent, (std::vector<float>{0, 2.5f, 9, 15, 18, 21}));
+    EXPECT_EQ(d.bathToileRent, (std::vector<int>{0, 5, 13, 23, 25, 27}));
+    EXPECT_EQ(d.kitRent, (std::vector<int>{0, 4, 10, 18, 22, 24, 30, 31, 34}));
+    EXPECT_EQ(d.decoRent, (std::vector<float>{0, 1.5f, 8, 12, 15, 20}));
+    EXPECT_EQ(d.bedPrice, (std::vector<int>{50, 320, 750, 1600, 3800}));
+    EXPECT_EQ(d.tablePrice, (std::vector<int>{60, 230, 900, 3000, 9000}));
+    EXPECT_EQ(d.toiletPrice, (std::vector<int>{50, 800, 8000}));
+    EXPECT_EQ(d.bathPrice, (std::vector<int>{50, 900, 10000}));
+    EXPECT_EQ(d.kitPrice, (std::vector<int>{100, 280, 450, 1200, 3400}));
+    EXPECT_EQ(d.decoPrice, (std::vector<int>{40, 170, 600, 2600, 10000}));
+}
+
+TEST(DataManagerTest, UpgradePricesPicksTheTableOfAKindAndNothingOutsideTheSix) {
+    const DataManager d = LoadDataManager(engine::ContentLibrary(RealContentRoot()));
+    const std::vector<int>* expected[kFurnitureKinds] = {
+        &d.bedPrice, &d.tablePrice, &d.toiletPrice, &d.bathPrice, &d.kitPrice, &d.decoPrice};
+    for (int kind = 0; kind < kFurnitureKinds; ++kind)
+        EXPECT_EQ(d.UpgradePrices(kind), expected[kind]) << kind;
+    EXPECT_EQ(d.UpgradePrices(-1), nullptr);
+    EXPECT_EQ(d.UpgradePrices(kFurnitureKinds), nullptr);
+}
+
+// A fractional rent table takes whole numbers as an author may write them; a whole-coin table
+// refuses fractions rather than dropping them.
+TEST(DataManagerTest, RentTablesKeepTheirNumberKinds) {
+    ContentCopy copy;
+    copy.Edit("Data.json", [](nlohmann::json& j) { j["decoRent"] = {0, 2, 8, 12, 15, 20}; });
+    EXPECT_EQ(LoadDataManager(copy.Library()).decoRent[1], 2.f);
+    copy.Edit("Data.json", [](nlohmann::json& j) { j["kitRent"][1] = 4.5; });
+    try {
+        LoadDataManager(copy.Library());
+        FAIL() << "a fraction loaded into a whole-coin table";
+    } catch (const engine::ContentError& error) {
+        EXPECT_EQ(error.Field(), "kitRent[1]");
+        EXPECT_NE(error.Message().find("expected an integer"), std::string::npos) << error.Text();
+    }
 }
 
 TEST(DataManagerTest, RoomTemplatesAreNamedByRoomPlusOne) {

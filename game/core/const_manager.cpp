@@ -133,14 +133,11 @@ void ConstManager::LoadFurnitureLevel() {
 }
 
 void ConstManager::SetFurnitureLevel(int num) {
-    static constexpr std::string_view kKeys[kFurnitureKinds] = {
-        keys::kBedLevelAllList,   keys::kTableLevelAllList,   keys::kToiletLevelList,
-        keys::kBathRoomLevelList, keys::kKitchenLevelAllList, keys::kDecorateLevelList};
     if (num < 0 || num >= kFurnitureKinds) return;
     std::vector<int>& list = LevelList(num);
     if (roomNum < 0 || roomNum >= static_cast<int>(list.size())) return;
     list[roomNum] = furnitureLevelList[num];
-    GetServices().save->Save(kKeys[num], list);
+    GetServices().save->Save(keys::kFurnitureLevelLists[num], list);
 }
 
 void ConstManager::SeedNewGame() {

@@ -4,6 +4,7 @@
 // Stored moments are UTC text in one fixed ISO-8601 form (engine/platform/moment.h); text that
 // does not parse reads as "missing". A dynamic key is a stem followed by a decimal number.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ inline constexpr std::string_view kToiletLevelList = "toiletLevelList";
 inline constexpr std::string_view kBathRoomLevelList = "bathRoomLevelList";
 inline constexpr std::string_view kKitchenLevelAllList = "kitchenLevelAllList";
 inline constexpr std::string_view kDecorateLevelList = "decorateLevelList";
+// The six per-room level lists in FurnitureTypes order.
+inline constexpr std::array<std::string_view, 6> kFurnitureLevelLists{
+    kBedLevelAllList,   kTableLevelAllList,   kToiletLevelList,
+    kBathRoomLevelList, kKitchenLevelAllList, kDecorateLevelList};
 // First-release arrays (16 rooms), read once by the upgrade step and never written.
 inline constexpr std::string_view kRoomUnlock = "roomUnlock";
 inline constexpr std::string_view kBedLevelAll = "bedLevelAll";

@@ -33,10 +33,6 @@ constexpr const char* kSlots[kFurnitureKinds] = {"Slotbed",  "Slottable",   "Slo
                                                  "Slotbath", "Slotkitchen", "Slotdeco"};
 constexpr const char* kKinds[kFurnitureKinds] = {"bed",  "table",   "toilet",
                                                  "bath", "kitchen", "deco"};
-constexpr const char* kLevelLists[kFurnitureKinds] = {"bedLevelAllList",     "tableLevelAllList",
-                                                      "toiletLevelList",     "bathRoomLevelList",
-                                                      "kitchenLevelAllList", "decorateLevelList"};
-
 std::string At(const char* child) {
     return std::string(kPanel) + "/" + child;
 }
@@ -71,9 +67,9 @@ protected:
         harness.Saves().Save(keys::kRoomUnlockList, states);
         for (int k = 0; k < kFurnitureKinds; ++k) {
             std::vector<int> list =
-                harness.Saves().Load(kLevelLists[k], Seeded(k == 0 || k == 2 ? 1 : 0));
+                harness.Saves().Load(keys::kFurnitureLevelLists[k], Seeded(k == 0 || k == 2 ? 1 : 0));
             list[room] = levels[k];
-            harness.Saves().Save(kLevelLists[k], list);
+            harness.Saves().Save(keys::kFurnitureLevelLists[k], list);
         }
     }
     // 24 rooms: the three first at `value`, the rest 0 (a new game's seeding).
@@ -101,7 +97,7 @@ protected:
         harness.StepRealSeconds(0.6);
     }
     std::vector<int> StoredLevels(int kind) {
-        return harness.Saves().Load(kLevelLists[kind], std::vector<int>{});
+        return harness.Saves().Load(keys::kFurnitureLevelLists[kind], std::vector<int>{});
     }
     engine::Button& UpgradeButton() {
         return *harness.Find(At("Upgrade")).GetComponent<engine::Button>();

@@ -17,6 +17,7 @@
 #include "game/core/save_keys.h"
 #include "game/scenes/main_scene.h"
 #include "game/ui/canvas_controll.h"
+#include "tests/game/clock/stored_tower.h"
 #include "tests/harness/harness.h"
 
 namespace game {
@@ -32,39 +33,15 @@ constexpr const char* kCollect = "Canvas/OfflinePanel/Offline/Collect";
 constexpr const char* kCoinsFlyAd = "Canvas/CoinsFlyAd";
 constexpr const char* kCoinsFly = "Canvas/CoinsFly";
 
-constexpr const char* kLevelLists[kFurnitureKinds] = {"bedLevelAllList",     "tableLevelAllList",
-                                                      "toiletLevelList",     "bathRoomLevelList",
-                                                      "kitchenLevelAllList", "decorateLevelList"};
-
 constexpr int AtTime(int h, int m, int s = 0) {
     return h * 3600 + m * 60 + s;
 }
 
 class OfflineTest : public ::testing::Test {
 protected:
-    OfflineTest() {
-        harness.Prefs().SetInt(keys::kIsGuide, 1);
-        harness.Prefs().SetInt(keys::kNewIn, 1);
-        harness.Prefs().SetInt(keys::kVersion1_1, 1);
-    }
+    OfflineTest() { StoreReturningPlayer(harness); }
 
-    // Room 0 occupied, paying `rent` (0, 12 or 40) per hour; rooms 1 and 2 built and empty.
-    void StoreTower(int rent) {
-        std::vector<int> states(24, 0);
-        states[0] = rent > 0 ? 4 : 3;
-        states[1] = states[2] = 3;
-        harness.Saves().Save(keys::kRoomUnlockList, states);
-        // 40 = bed 1 (7) + toilet 3 (23) + kitchen 2 (10); 12 = bed 1 + toilet 1.
-        const std::array<int, kFurnitureKinds> room0 =
-            rent == 40 ? std::array<int, kFurnitureKinds>{1, 0, 3, 0, 2, 0}
-                       : std::array<int, kFurnitureKinds>{1, 0, 1, 0, 0, 0};
-        for (int k = 0; k < kFurnitureKinds; ++k) {
-            std::vector<int> list(24, 0);
-            list[0] = room0[k];
-            if (k == 0 || k == 2) list[1] = list[2] = 1;
-            harness.Saves().Save(kLevelLists[k], list);
-        }
-    }
+    void StoreTower(int rent) { game::StoreTower(harness, rent); }
     // The last record was `away` seconds before now (negative: the clock was set back since).
     void StoreAway(std::int64_t away) {
         const engine::Moment now = harness.Clock().Now();

@@ -336,6 +336,16 @@ void InRange(const ContentReader& r, const char* field, int value, int count) {
     }
 }
 
+// The field's value, or what was read of it when it is out of 0..count-1 (the problem is kept).
+int IntInRange(const ContentReader& r, const char* field, int count, Problems& problems) {
+    int value = 0;
+    Guard(problems, [&] {
+        value = r.Int(field);
+        InRange(r, field, value, count);
+    });
+    return value;
+}
+
 RoomDetail ReadRoomTemplate(const ContentReader& r, int room, Problems& problems) {
     RoomDetail d;
     Guard(problems, [&] {
@@ -343,22 +353,10 @@ RoomDetail ReadRoomTemplate(const ContentReader& r, int room, Problems& problems
         // A live tenant is only ever in the save store; a full template would move one in.
         if (d.isFull) r.Fail("isFull", "must be false: a room template starts empty");
     });
-    Guard(problems, [&] {
-        d.humanName = r.Int("humanName");
-        InRange(r, "humanName", d.humanName, kNameNumbers);
-    });
-    Guard(problems, [&] {
-        d.humanSex = r.Int("humanSex");
-        InRange(r, "humanSex", d.humanSex, kLookVariants);
-    });
-    Guard(problems, [&] {
-        d.humanJob = r.Int("humanJob");
-        InRange(r, "humanJob", d.humanJob, kTenantKinds);
-    });
-    Guard(problems, [&] {
-        d.humanNum = r.Int("humanNum");
-        InRange(r, "humanNum", d.humanNum, kLookNumbers);
-    });
+    d.humanName = IntInRange(r, "humanName", kNameNumbers, problems);
+    d.humanSex = IntInRange(r, "humanSex", kLookVariants, problems);
+    d.humanJob = IntInRange(r, "humanJob", kTenantKinds, problems);
+    d.humanNum = IntInRange(r, "humanNum", kLookNumbers, problems);
     Guard(problems, [&] {
         d.humanRoom = r.Int("humanRoom");
         if (d.humanRoom != room) {

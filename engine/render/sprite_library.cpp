@@ -196,8 +196,10 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
     if (!renderer_ || width <= 0 || height <= 0) return {};
     const int gridWidth = QuantizeSize(static_cast<float>(width));
     const int gridHeight = QuantizeSize(static_cast<float>(height));
+    const bool onGrid = gridWidth == width && gridHeight == height;
+    const bool canSettle = settles_ && frame_ > 0;
     std::string exactKey;
-    if (settles_ && frame_ > 0 && (gridWidth != width || gridHeight != height)) {
+    if (canSettle && !onGrid) {
         exactKey = Key(name, width, height);
         if (const SpriteTexture* exact = Find(exactKey)) return *exact;
     }
@@ -208,7 +210,13 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
     } else {
         grid = Rasterise(gridKey, name, gridWidth, gridHeight);
     }
-    if (exactKey.empty() || !grid.texture) return grid;
+    if (!canSettle || !grid.texture || (grid.width == width && grid.height == height)) return grid;
+    if (onGrid) {
+        // The rasteriser rounds a scaled size up, so a grid size can come out a pixel larger;
+        // its exact texture needs a key of its own.
+        exactKey = Key(name, width, height) + '!';
+        if (const SpriteTexture* exact = Find(exactKey)) return *exact;
+    }
     Settling& settling = settling_[exactKey];
     if (settling.lastFrame != frame_) {
         settling.frames = settling.lastFrame == frame_ - 1 ? settling.frames + 1 : 1;

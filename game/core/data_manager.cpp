@@ -99,28 +99,28 @@ constexpr int Cap(FurnitureTypes kind) {
 }
 
 template <class T>
-struct RentSpec {
+struct RentTable {
     std::vector<T> DataManager::*member;
     const char* field;
     int cap;  // the highest level the table is read at
 };
 
-constexpr RentSpec<int> kBedRent{&DataManager::bedRent, "bedRent", Cap(FurnitureTypes::Bed)};
-constexpr RentSpec<float> kTableRent{&DataManager::tableRent, "tableRent",
+constexpr RentTable<int> kBedRent{&DataManager::bedRent, "bedRent", Cap(FurnitureTypes::Bed)};
+constexpr RentTable<float> kTableRent{&DataManager::tableRent, "tableRent",
                                      Cap(FurnitureTypes::Table)};
-constexpr RentSpec<int> kBathToileRent{
+constexpr RentTable<int> kBathToileRent{
     &DataManager::bathToileRent, "bathToileRent",
     std::max(Cap(FurnitureTypes::Toilet), Cap(FurnitureTypes::Bath))};
-constexpr RentSpec<int> kKitRent{&DataManager::kitRent, "kitRent", Cap(FurnitureTypes::Kitchen)};
-constexpr RentSpec<float> kDecoRent{&DataManager::decoRent, "decoRent", Cap(FurnitureTypes::Deco)};
+constexpr RentTable<int> kKitRent{&DataManager::kitRent, "kitRent", Cap(FurnitureTypes::Kitchen)};
+constexpr RentTable<float> kDecoRent{&DataManager::decoRent, "decoRent", Cap(FurnitureTypes::Deco)};
 
-struct PriceSpec {
+struct PriceTable {
     std::vector<int> DataManager::*member;
     const char* field;
     FurnitureTypes kind;
 };
 
-constexpr PriceSpec kPrices[] = {
+constexpr PriceTable kPrices[] = {
     {&DataManager::bedPrice, "bedPrice", FurnitureTypes::Bed},
     {&DataManager::tablePrice, "tablePrice", FurnitureTypes::Table},
     {&DataManager::toiletPrice, "toiletPrice", FurnitureTypes::Toilet},
@@ -233,24 +233,24 @@ std::string Show(float value) {
 // A rent table is read at every level from 0 to its cap. Rent never falls with an upgrade,
 // and a piece that is not there yet pays nothing.
 template <class T>
-void ReadRent(const ContentReader& data, const RentSpec<T>& spec, DataManager& d,
+void ReadRent(const ContentReader& data, const RentTable<T>& table, DataManager& d,
               Problems& problems) {
-    std::vector<T>& rent = d.*(spec.member);
+    std::vector<T>& rent = d.*(table.member);
     Guard(problems, [&] {
-        const auto levels = static_cast<std::size_t>(spec.cap) + 1;
+        const auto levels = static_cast<std::size_t>(table.cap) + 1;
         if constexpr (std::is_same_v<T, int>) {
-            rent = data.IntArray(spec.field, levels);
+            rent = data.IntArray(table.field, levels);
         } else {
-            rent = data.FloatArray(spec.field, levels);
+            rent = data.FloatArray(table.field, levels);
         }
     });
     for (std::size_t i = 0; i < rent.size(); ++i) {
         Guard(problems, [&] {
-            const std::string entry = Indexed(spec.field, i);
+            const std::string entry = Indexed(table.field, i);
             if (i == 0 && rent[0] != 0) data.Fail(entry, "must be 0: a missing piece pays no rent");
             if (rent[i] < 0) data.Fail(entry, "must not be negative");
             if (i > 0 && rent[i] < rent[i - 1]) {
-                data.Fail(entry, "is " + Show(rent[i]) + ", below " + Indexed(spec.field, i - 1) +
+                data.Fail(entry, "is " + Show(rent[i]) + ", below " + Indexed(table.field, i - 1) +
                                      " (" + Show(rent[i - 1]) +
                                      "); an upgrade must not lower the rent");
             }
@@ -260,14 +260,14 @@ void ReadRent(const ContentReader& data, const RentSpec<T>& spec, DataManager& d
 
 // One price per level an upgrade starts from: an entry past the cap could never be paid,
 // and a missing one would hide the last upgrade (a price of 0 shows no button).
-void ReadPrices(const ContentReader& data, const PriceSpec& spec, DataManager& d,
+void ReadPrices(const ContentReader& data, const PriceTable& table, DataManager& d,
                 Problems& problems) {
-    std::vector<int>& prices = d.*(spec.member);
+    std::vector<int>& prices = d.*(table.member);
     Guard(problems, [&] {
-        prices = data.IntArray(spec.field);
-        const auto cap = static_cast<std::size_t>(Cap(spec.kind));
+        prices = data.IntArray(table.field);
+        const auto cap = static_cast<std::size_t>(Cap(table.kind));
         if (prices.size() != cap) {
-            data.Fail(spec.field, "expected exactly " + std::to_string(cap) + " entries, found " +
+            data.Fail(table.field, "expected exactly " + std::to_string(cap) + " entries, found " +
                                       std::to_string(prices.size()) +
                                       " (one per level below the cap)");
         }
@@ -275,7 +275,7 @@ void ReadPrices(const ContentReader& data, const PriceSpec& spec, DataManager& d
     for (std::size_t i = 0; i < prices.size(); ++i) {
         if (prices[i] < 1) {
             Guard(problems, [&] {
-                data.Fail(Indexed(spec.field, i),
+                data.Fail(Indexed(table.field, i),
                           "must be above 0; a price of 0 hides the upgrade");
             });
         }

@@ -121,7 +121,8 @@ void FurnitureInformation::FillTenantCard() {
     const auto& names = chinese ? (girl ? data.girlName_cn : data.boyName_cn)
                                 : (girl ? data.girlName_en : data.boyName_en);
     SetLabel(tenantName, EntryOr(names, roomDetail.humanName));
-    SetLabel(tenantJob, EntryOr(data.job[chinese ? 1 : 0], roomDetail.humanJob));
+    // Names stay in their culture's list; the job is a word of the interface language.
+    SetLabel(tenantJob, EntryOr(data.job[language], roomDetail.humanJob));
     if (const auto* heads = data.Heads(roomDetail.humanJob); heads && tenantHead) {
         tenantHead->SetSprite(EntryOr(*heads, roomDetail.humanSex));
     }

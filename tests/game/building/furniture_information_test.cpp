@@ -350,7 +350,7 @@ TEST_P(KickOutTest, KickOutEmptiesTheRoomAndClearsOnlyItsOwnEvent) {
     const DataManager& data = Hub().dataManager;
     const bool chinese = c.language == 1;
     EXPECT_EQ(harness.Label(At("Tenant/Name")), (chinese ? data.girlName_cn : data.girlName_en)[2]);
-    EXPECT_EQ(harness.Label(At("Tenant/Job")), data.job[chinese ? 1 : 0][1]);
+    EXPECT_EQ(harness.Label(At("Tenant/Job")), data.job[c.language][1]);
     EXPECT_EQ(harness.Find(At("Tenant/Head")).GetComponent<engine::Image>()->Sprite(),
               data.modelHead[1]);
     EXPECT_EQ(harness.Find(At("Tenant/Hobby")).GetComponent<engine::Image>()->Sprite(),
@@ -373,7 +373,8 @@ TEST_P(KickOutTest, KickOutEmptiesTheRoomAndClearsOnlyItsOwnEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EventRoom, KickOutTest,
-                         ::testing::Values(KickOutCase{1, true, 0}, KickOutCase{0, false, 1}));
+                         ::testing::Values(KickOutCase{1, true, 0}, KickOutCase{0, false, 1},
+                                           KickOutCase{1, true, 5}));
 
 }  // namespace
 }  // namespace game

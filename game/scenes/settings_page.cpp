@@ -35,7 +35,7 @@ void BuildSettingsPage(MainSceneContext& ctx, engine::Node& board) {
     setting.soundButton = &SwitchRow(board, "Sound", "settings.sound", -340,
                                      [&setting] { setting.ChangeSoundPicture(); });
     engine::Image& language =
-        Picture(board, "Language", At({0.5f, 1}, {0, -510}, {780, 240}), "ui/card", true);
+        Picture(board, "Language", At({0.5f, 1}, {0, -560}, {780, 240}), "ui/card", true);
     Localized(language.GetNode(), "Caption", At({0.5f, 1}, {0, -20}, {700, 70}, {0.5f, 1}),
               "settings.language", 46);
     CanvasControll* c = ctx.canvas;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -42,9 +43,13 @@ std::optional<float> SvgAttribute(std::string_view head, std::string_view name) 
         if (end == std::string_view::npos) return std::nullopt;
         std::string_view value = head.substr(i + 1, end - i - 1);
         if (value.ends_with("px")) value.remove_suffix(2);
-        if (value.empty() || value.find_first_not_of("0123456789.") != std::string_view::npos)
-            return std::nullopt;
-        return std::stof(std::string(value));
+        // A size that is not a plain positive number reads as none (the caller's default).
+        float number = 0;
+        const char* last = value.data() + value.size();
+        const auto parsed = std::from_chars(value.data(), last, number, std::chars_format::fixed);
+        const bool whole = parsed.ec == std::errc() && parsed.ptr == last;
+        if (!whole || !std::isfinite(number) || number <= 0) return std::nullopt;
+        return number;
     }
     return std::nullopt;
 }
@@ -138,26 +143,26 @@ void SpriteLibrary::BeginFrame() {
     std::erase_if(settling_, [this](const auto& s) { return s.second.lastFrame < frame_ - 1; });
 }
 
-std::optional<std::string> SpriteLibrary::ReadSvg(std::string_view name) {
-    if (auto it = svgText_.find(name); it != svgText_.end()) return it->second;
-    if (missing_.contains(name)) return std::nullopt;
+const std::string* SpriteLibrary::ReadSvg(std::string_view name) {
+    if (auto it = svgText_.find(name); it != svgText_.end()) return &it->second;
+    if (missing_.contains(name)) return nullptr;
     std::ifstream in;
     if (IsSafeName(name)) in.open(root_ / (std::string(name) + ".svg"), std::ios::binary);
     if (!in) {
         missing_.emplace(name);
         std::cerr << "sprites: no sprite \"" << name << "\" under " << root_ << "\n";
-        return std::nullopt;
+        return nullptr;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return svgText_.emplace(std::string(name), text.str()).first->second;
+    return &svgText_.emplace(std::string(name), text.str()).first->second;
 }
 
 const SpriteInfo* SpriteLibrary::Info(std::string_view name) {
     // Every drawn sprite asks each frame: answer known ones without touching the file text.
     if (auto it = infos_.find(name); it != infos_.end() && it->second.size.x != 0)
         return &it->second;
-    auto svg = ReadSvg(name);
+    const std::string* svg = ReadSvg(name);
     if (!svg) return nullptr;
     SpriteInfo& info = infos_[std::string(name)];
     if (info.size.x == 0) {

@@ -83,7 +83,7 @@ private:
         int frames = 0;
     };
     static std::string Key(std::string_view name, int width, int height);
-    std::optional<std::string> ReadSvg(std::string_view name);
+    const std::string* ReadSvg(std::string_view name);  // null when missing; kept, never copied
     void LoadManifest();
     const SpriteTexture* Find(const std::string& key);
     SpriteTexture Rasterise(std::string key, std::string_view name, int width, int height);

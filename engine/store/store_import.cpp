@@ -1,6 +1,8 @@
 #include "engine/store/store_import.h"
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/store/store.h"
@@ -17,7 +19,8 @@ bool FitsInt(const nlohmann::json& value) {
 
 bool IsPreference(const nlohmann::json& value) {
     if (value.is_number_integer()) return FitsInt(value);
-    return value.is_number_float() || value.is_string();
+    if (value.is_number_float()) return std::abs(value.get<double>()) <= FLT_MAX;
+    return value.is_string();
 }
 
 bool CheckShape(const nlohmann::json& fixture, std::string& error) {
@@ -38,7 +41,7 @@ bool CheckShape(const nlohmann::json& fixture, std::string& error) {
     if (auto prefs = fixture.find("prefs"); prefs != fixture.end()) {
         for (const auto& [key, value] : prefs->items()) {
             if (IsPreference(value)) continue;
-            error = "preference \"" + key + "\" must be a 32-bit integer, a number or a string";
+            error = "preference \"" + key + "\" must be a 32-bit integer, a 32-bit float or a string";
             return false;
         }
     }

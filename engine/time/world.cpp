@@ -60,13 +60,8 @@ void World::RunFixedSteps() {
     while (static_cast<double>(time_.fixedSteps_ + 1) * kStep <= time_.time_ + 1e-9) {
         time_.fixedSteps_++;
         time_.inFixedStep_ = true;
-        const std::size_t count = fixedUpdaters_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = fixedUpdaters_[i];
-            if (c->started_ && !c->noFixedUpdate_ && c->IsActiveAndEnabled()) c->FixedUpdate();
-        }
+        RunPass(fixedUpdaters_, &Component::noFixedUpdate_, &Component::FixedUpdate);
         time_.inFixedStep_ = false;
-        std::erase_if(fixedUpdaters_, [](const Component* c) { return c->noFixedUpdate_; });
     }
 }
 
@@ -85,21 +80,26 @@ void World::RunStartAndUpdate() {
     }
     // Those disabled before their Start come back through EnableComponent.
     std::erase_if(toStart_, [](const Component* c) { return c->started_ || !c->enabledCalled_; });
-    const std::size_t count = updaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updaters_[i];
-        if (c->started_ && !c->noUpdate_ && c->IsActiveAndEnabled()) c->Update();
-    }
-    std::erase_if(updaters_, [](const Component* c) { return c->noUpdate_; });
+    RunPass(updaters_, &Component::noUpdate_, &Component::Update);
 }
 
 void World::RunLateUpdate() {
-    const std::size_t count = lateUpdaters_.size();
+    RunPass(lateUpdaters_, &Component::noLateUpdate_, &Component::LateUpdate);
+}
+
+// One update pass over `pass`; components whose hook turned out to be the base one leave it.
+// The list is swept only when one did, so a steady frame walks it once.
+void World::RunPass(std::vector<Component*>& pass, bool Component::*unused,
+                    void (Component::*hook)()) {
+    const std::size_t count = pass.size();
+    bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (c->started_ && !c->noLateUpdate_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        Component* c = pass[i];
+        if (!c->started_ || c->*unused || !c->IsActiveAndEnabled()) continue;
+        (c->*hook)();
+        dropped = dropped || c->*unused;
     }
-    std::erase_if(lateUpdaters_, [](const Component* c) { return c->noLateUpdate_; });
+    if (dropped) std::erase_if(pass, [unused](const Component* c) { return c->*unused; });
 }
 
 void World::FlushDestroys() {

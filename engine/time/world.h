@@ -99,6 +99,8 @@ private:
     void RunFixedSteps();
     void RunStartAndUpdate();
     void RunLateUpdate();
+    void RunPass(std::vector<Component*>& pass, bool Component::*unused,
+                 void (Component::*hook)());
     void FlushDestroys();
     std::vector<Component*> Snapshot() const;
 
@@ -112,9 +114,10 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;  // creation order; owns them
-    // What each pass still has to visit, in creation order. A component waits to start from
-    // the moment it is enabled and active; it leaves an update pass once the base method ran
-    // (it does not override it). Destroyed ones leave at the end of the frame.
+    // What each pass still has to visit. The update passes keep creation order; a component
+    // leaves one once the base method ran (it does not override it). toStart_ holds those
+    // enabled and active but not started, in enabling order, and is sorted by creation before
+    // each start pass. Destroyed ones leave at the end of the frame.
     std::vector<Component*> toStart_, updaters_, fixedUpdaters_, lateUpdaters_;
     std::uint64_t created_ = 0;
     bool retired_ = false;  // a component was destroyed since the last end of frame

@@ -2,9 +2,11 @@
 // EventSystem: turns the raw pointer into interface and world events, once per frame in the
 // world's input phase (before any Update), so game code sees this frame's clicks.
 //
-// Each frame it raycasts the pointer through every canvas (RaycastAll), records the result in
-// Input::SetPointerOverUi, and dispatches to the pointer handlers (pointer_handlers.h) found on
-// the topmost hit node or its nearest ancestor that has one:
+// Each frame the pointer moves, is pressed, held or released, or the wheel turns, it raycasts
+// the pointer through every canvas (RaycastAll), records the result in Input::SetPointerOverUi,
+// and dispatches to the pointer handlers (pointer_handlers.h) found on the topmost hit node or
+// its nearest ancestor that has one. Pitfall: with the pointer at rest the flag keeps its last
+// value, so read it only on a press, a release or a wheel turn.
 //   press    PointerDown on the topmost target; a press that hits no interface goes to the
 //            world instead: the topmost HitArea under the pointer gets PointerDown
 //   move     once the pointer is more than DragThreshold() from the press, the nearest drag

@@ -1,5 +1,7 @@
 #include "game/ui/page_animation.h"
 
+#include <cassert>
+
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -11,8 +13,9 @@ namespace game {
 engine::Sequence MakePageSequence(engine::Node& page, std::string_view boardPath,
                                   PageRewind rewind) {
     auto* bg = page.Require("Bg").GetComponent<engine::Image>();
+    assert(bg && "a page's Bg is the image that darkens the screen");
     engine::Node& board = page.Require(boardPath);
-    engine::Canvas* canvas = page.GetComponent<engine::Canvas>();
+    engine::Ref<engine::Canvas> canvas(page.GetComponent<engine::Canvas>());
     engine::Ref<engine::Node> pageRef(page);
     engine::Sequence seq = engine::CreateSequence(page);
     seq.Insert(0, engine::Fade(*bg, 0.5f, kPageTime))
@@ -21,10 +24,10 @@ engine::Sequence MakePageSequence(engine::Node& page, std::string_view boardPath
         .SetAutoKill(false)
         .SetUpdate(true)
         .OnPlay([canvas] {
-            if (canvas) canvas->SetEnabled(true);
+            if (engine::Canvas* c = canvas.Get()) c->SetEnabled(true);
         })
         .OnRewind([canvas, pageRef, rewind] {
-            if (canvas) canvas->SetEnabled(false);
+            if (engine::Canvas* c = canvas.Get()) c->SetEnabled(false);
             engine::Node* p = pageRef.Get();
             if (p && rewind == PageRewind::kHidePage) p->SetActive(false);
         })

@@ -34,11 +34,15 @@ TEST_F(SpriteLibraryTest, SizeComesFromTheRootTagOnly) {
     Svg("plain", "width=\"256\" height=\"160\"");
     Svg("pixels", "stroke-width=\"3\" width = \"40px\" height=\"20.5px\"");
     Svg("nosize", "viewBox=\"0 0 10 10\"");
+    Svg("dot", "width=\".\" height=\"10\"");
+    Svg("huge", "width=\"1000000000000000000000000000000000000000000000\" height=\"10\"");
+    Svg("zero", "width=\"0\" height=\"10\"");
     SpriteLibrary sprites(dir);
     const struct {
         const char* name;
         Vec2 size;
-    } cases[] = {{"plain", {256, 160}}, {"pixels", {40, 20.5f}}, {"nosize", {64, 64}}};
+    } cases[] = {{"plain", {256, 160}}, {"pixels", {40, 20.5f}}, {"nosize", {64, 64}},
+                 {"dot", {64, 64}},   {"huge", {64, 64}},     {"zero", {64, 64}}};
     for (const auto& c : cases) {
         const SpriteInfo* info = sprites.Info(c.name);
         ASSERT_NE(info, nullptr) << c.name;

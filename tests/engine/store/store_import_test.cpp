@@ -38,6 +38,7 @@ TEST_F(StoreImportTest, AMalformedFixtureIsRefusedBeforeAnythingIsWritten) {
         R"({"saves": {"A": [1]}, "prefs": {"Music": true}})",
         R"({"saves": {"A": [1]}, "prefs": {"Big": 4294967296}})",
         R"({"saves": {"A": [1]}, "prefs": {"List": [1]}})",
+        R"({"saves": {"A": [1]}, "prefs": {"Far": 1e300}})",
     };
     for (const char* text : cases) {
         auto store = Open();

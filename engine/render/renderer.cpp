@@ -9,6 +9,7 @@
 #include "engine/render/world_drawable.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_renderer.h"
 #include "engine/time/world.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ void Renderer::RefreshSize() {
 
 void Renderer::Render(World& world) {
     sprites_.BeginFrame();
+    if (text_) text_->BeginFrame();
     DrawContext ctx;
     ctx.sdl = sdl_;
     ctx.sprites = &sprites_;

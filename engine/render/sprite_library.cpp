@@ -267,6 +267,12 @@ SpriteTexture SpriteLibrary::Rasterise(std::string key, std::string_view name, i
         missing_.emplace(name);
         return {};
     }
+    // In the screen's own pixel order: the software renderer copies a texture of another order
+    // through a slow converting blit on every draw.
+    if (SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_FreeSurface(surface);
+        surface = ordered;
+    }
     SpriteTexture sprite{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
                          IsOpaque(surface)};
     SDL_FreeSurface(surface);

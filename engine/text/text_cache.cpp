@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::size_t TextCache::KeyHash::operator()(const TextCacheKey& key) const {
+std::size_t TextCacheKeyHash::operator()(const TextCacheKey& key) const {
     const std::size_t fields =
         static_cast<std::size_t>(key.pixelSize) * 64 + static_cast<std::size_t>(key.face) * 4 +
         static_cast<std::size_t>(key.bold) * 2 + static_cast<std::size_t>(key.direction) +

@@ -1,9 +1,9 @@
 #pragma once
-// TextCache: runs rendered once to textures of their own colour and kept, least recently used
-// first out when their bytes pass the budget. Tints and fades come at draw time from the
-// texture's colour and alpha modulation, so a tinted or fading label is never rendered again;
-// the run's colour is baked in because SDL's software blit is several times slower whenever it
-// modulates, and most labels are drawn untinted.
+// TextCache: runs rendered once to textures of a colour and kept, least recently used first
+// out when their bytes pass the budget. Tints and fades come at draw time from the texture's
+// colour and alpha modulation. The text renderer bakes a run's steady colour into its texture,
+// because SDL's software blit is several times slower whenever it modulates; see
+// TextRenderer for when a colour counts as steady.
 
 #include <SDL2/SDL_render.h>
 
@@ -28,6 +28,10 @@ struct TextCacheKey {
     friend bool operator==(const TextCacheKey&, const TextCacheKey&) = default;
 };
 
+struct TextCacheKeyHash {
+    std::size_t operator()(const TextCacheKey& key) const;
+};
+
 struct TextTexture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (missing face, empty text)
     int width = 0;                   // pixels
@@ -46,6 +50,7 @@ public:
     // The run's texture for this renderer, rendered on the first ask. Pitfall: textures belong
     // to the first renderer asked; Clear() before destroying it, and before asking another.
     TextTexture Get(SDL_Renderer* renderer, const TextCacheKey& key);
+    bool Contains(const TextCacheKey& key) const { return index_.contains(key); }
     // Destroys every texture and forgets the renderer.
     void Clear();
 
@@ -55,9 +60,6 @@ public:
     std::size_t Hits() const { return hits_; }               // asks answered from the cache
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const TextCacheKey& key) const;
-    };
     struct Entry {
         TextCacheKey key;
         TextTexture texture;
@@ -71,7 +73,7 @@ private:
     std::size_t budget_;
     SDL_Renderer* renderer_ = nullptr;
     std::list<Entry> entries_;  // most recent first
-    std::unordered_map<TextCacheKey, std::list<Entry>::iterator, KeyHash> index_;
+    std::unordered_map<TextCacheKey, std::list<Entry>::iterator, TextCacheKeyHash> index_;
     std::size_t bytes_ = 0;
     std::size_t renders_ = 0;
     std::size_t hits_ = 0;

@@ -51,6 +51,11 @@ SDL_FRect Destination(const TextPlacement& placement, float x, float y,
 TextRenderer::TextRenderer(FontLibrary& fonts, std::size_t byteBudget)
     : cache_(fonts, byteBudget) {}
 
+void TextRenderer::BeginFrame() {
+    seenLastFrame_.swap(seenThisFrame_);
+    seenThisFrame_.clear();
+}
+
 void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
                         const TextPlacement& placement, SDL_Color tint) {
     for (const TextLine& line : layout.lines) {
@@ -59,11 +64,18 @@ void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
             if (alpha == 0 || IsBlank(run.text)) continue;
             const Uint32 rgb =
                 (Uint32{run.color.r} << 16) | (Uint32{run.color.g} << 8) | Uint32{run.color.b};
-            const TextTexture texture = cache_.Get(
-                renderer, {run.face, run.pixelSize, run.bold, run.direction, run.text, rgb});
+            TextCacheKey key{run.face, run.pixelSize, run.bold, run.direction, run.text, rgb};
+            SDL_Color mod = tint;
+            if (!cache_.Contains(key) && !seenLastFrame_.contains(key)) {
+                // Not steady yet: the white texture, coloured at draw time.
+                seenThisFrame_.insert(key);
+                key.rgb = 0xFFFFFF;
+                mod = {Multiply(run.color.r, tint.r), Multiply(run.color.g, tint.g),
+                       Multiply(run.color.b, tint.b), tint.a};
+            }
+            const TextTexture texture = cache_.Get(renderer, key);
             if (texture.texture == nullptr) continue;
-            // The run's colour is in the texture; only the tint modulates it.
-            SDL_SetTextureColorMod(texture.texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureColorMod(texture.texture, mod.r, mod.g, mod.b);
             SDL_SetTextureAlphaMod(texture.texture, alpha);
             const SDL_FRect rect =
                 Destination(placement, run.x * layout.scale, run.y * layout.scale, texture);

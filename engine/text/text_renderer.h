@@ -1,6 +1,8 @@
 #pragma once
 // TextRenderer: draws laid-out text with SDL2 from the run textures of its TextCache.
 
+#include <unordered_set>
+
 #include <SDL2/SDL_pixels.h>
 #include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_render.h>
@@ -25,15 +27,21 @@ public:
     explicit TextRenderer(FontLibrary& fonts, std::size_t byteBudget = TextCache::kDefaultBudget);
 
     // Draws every run of the layout, its colour multiplied by tint. Runs are rendered once and
-    // then drawn from the cache. Pitfalls: the layout's scale must be the output's, and one
-    // TextRenderer serves one SDL_Renderer (see TextCache::Get).
+    // then drawn from the cache. A run colour seen two frames running is baked into its own
+    // texture; a colour that changes every frame (a colour tween) is drawn from the white
+    // texture with colour modulation, so it renders nothing new. Pitfalls: the layout's scale
+    // must be the output's, and one TextRenderer serves one SDL_Renderer (see TextCache::Get).
     void Draw(SDL_Renderer* renderer, const TextLayout& layout, const TextPlacement& placement,
               SDL_Color tint);
+    // Marks the start of a frame; without it no new colour is ever baked.
+    void BeginFrame();
 
     TextCache& Cache() { return cache_; }  // counters; Clear() before the SDL_Renderer goes
 
 private:
     TextCache cache_;
+    // Colours not yet baked, by the frame they were drawn in.
+    std::unordered_set<TextCacheKey, TextCacheKeyHash> seenLastFrame_, seenThisFrame_;
 };
 
 }  // namespace engine

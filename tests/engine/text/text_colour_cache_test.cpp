@@ -1,4 +1,5 @@
-// A run's own colour is baked into its cached texture; tints and fades only modulate it.
+// A run's steady colour is baked into its cached texture; tints, fades and colours that change
+// every frame only modulate a texture already made.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -47,7 +48,9 @@ protected:
         request.boxHeight = 120;
         return SharedText().Layout(request);
     }
+    // One frame with the layout in it.
     void Draw(const TextLayout& layout, SDL_Color tint = kWhite) {
+        renderer_.BeginFrame();
         renderer_.Draw(sdl_, layout, {}, tint);
         SDL_RenderFlush(sdl_);
     }
@@ -89,25 +92,37 @@ protected:
     TextCache cache_{SharedText().Fonts()};
 };
 
-TEST_F(TextColourTest, TintsAndFadesReuseTheTextureANewRunColourRendersAnother) {
+TEST_F(TextColourTest, ASteadyColourIsBakedOnItsSecondFrameTintsAndFadesReuseIt) {
     const TextCache& cache = renderer_.Cache();
     Draw(*Layout("Tower", {255, 0, 0, 255}));
-    ASSERT_EQ(cache.Renders(), 1u);
+    EXPECT_EQ(cache.Renders(), 1u) << "a first frame draws the white texture, coloured";
+    Draw(*Layout("Tower", {255, 0, 0, 255}));
+    EXPECT_EQ(cache.Renders(), 2u) << "the second frame running bakes the colour";
 
     const SDL_Color tints[] = {{255, 0, 0, 128}, {0, 0, 255, 255}, {10, 20, 30, 1}};
     for (const SDL_Color& tint : tints)
         Draw(*Layout("Tower", {255, 0, 0, 255}), tint);
     Draw(*Layout("Tower", {255, 0, 0, 100}));  // the run's own fade is not baked in either
-    EXPECT_EQ(cache.Renders(), 1u);
-    EXPECT_EQ(cache.Entries(), 1u);
+    EXPECT_EQ(cache.Renders(), 2u);
+    EXPECT_EQ(cache.Entries(), 2u);
+}
 
+TEST_F(TextColourTest, AColourThatChangesEveryFrameRendersNothingNew) {
+    const TextCache& cache = renderer_.Cache();
+    Draw(*Layout("Tower", {255, 255, 255, 255}));
+    Draw(*Layout("Tower", {255, 255, 255, 255}));
+    const std::size_t before = cache.Renders();
+    for (int frame = 0; frame < 60; ++frame) {  // a one-second colour tween
+        const auto r = static_cast<Uint8>(255 - frame * 4);
+        Draw(*Layout("Tower", {r, 40, 40, 255}));
+    }
+    EXPECT_EQ(cache.Renders(), before);
     Draw(*Layout("Tower", {0, 255, 0, 255}));
-    Draw(*Layout("Tower", {255, 0, 1, 255}));  // one step off is another colour
-    EXPECT_EQ(cache.Renders(), 3u);
-    EXPECT_EQ(cache.Entries(), 3u);
+    Draw(*Layout("Tower", {255, 0, 1, 255}));
     Draw(*Layout("Tower", {0, 255, 0, 255}));
-    Draw(*Layout("Tower", {255, 0, 0, 255}));
-    EXPECT_EQ(cache.Renders(), 3u) << "each colour kept its texture";
+    EXPECT_EQ(cache.Renders(), before) << "colours that alternate never settle";
+    Draw(*Layout("Tower", {0, 255, 0, 255}));
+    EXPECT_EQ(cache.Renders(), before + 1) << "green held for two frames is baked";
 }
 
 TEST_F(TextColourTest, TheCachedTextureCarriesTheColourAndTheGlyphCoverage) {
@@ -154,7 +169,7 @@ TEST_F(TextColourTest, ATintMultipliesTheBakedColourOnceAndDoesNotLinger) {
     Clear();
     Draw(*layout);
     ExpectColour(Scan().brightest, {255, 128, 0, 255}, "untinted again: the run's own colour");
-    EXPECT_EQ(renderer_.Cache().Renders(), 1u);
+    EXPECT_EQ(renderer_.Cache().Renders(), 2u) << "white for the first frame, then orange";
 }
 
 }  // namespace

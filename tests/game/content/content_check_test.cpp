@@ -22,35 +22,14 @@ std::string Lines(const Problems& problems) {
     return text;
 }
 
-// Placeholder pictures for the sprites "Data" names that the art set does not have yet, so a
-// copy of the real content starts clean and each case below shows only its own problem.
-void StubNamedSprites(const ContentCopy& copy) {
-    const json data = copy.Read("Data.json");
-    for (const char* field :
-         {"gourmetHead", "modelHead", "studentHead", "workerHead", "jobDetail"}) {
-        for (const auto& name : data[field]) {
-            const std::filesystem::path file = "sprites/" + name.get<std::string>() + ".svg";
-            if (!std::filesystem::exists(copy.Root() / file)) {
-                copy.WriteText(file, "<svg width=\"64\" height=\"64\"></svg>");
-            }
-        }
-    }
-}
-
 TEST(ContentCheckTest, RealContentLoadsCleanly) {
     ContentCopy copy;
-    StubNamedSprites(copy);
     const Problems problems = CheckContent(copy.Root());
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
-// The portraits and job pictures are drawn by the room panel and the build list; until their
-// art is in content/sprites/tenant this reports them (as content_check does) and is skipped.
+// The room panel and the build list draw the portraits and job pictures "Data" names.
 TEST(ContentCheckTest, RealContentHasEverySpriteDataNames) {
-    if (!std::filesystem::exists(RealContentRoot() / "sprites/tenant")) {
-        GTEST_SKIP() << "content/sprites/tenant is not drawn yet; content_check lists the "
-                        "missing portraits and job pictures";
-    }
     const Problems problems = CheckSpriteReferences(engine::ContentLibrary(RealContentRoot()));
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
@@ -339,8 +318,7 @@ TEST(ContentCheckTest, EachBrokenThingIsOneProblemNamingItsFileAndField) {
     for (const BrokenCase& c : kBrokenCases) {
         SCOPED_TRACE(c.what);
         ContentCopy copy;
-        StubNamedSprites(copy);
-        c.breakIt(copy);
+            c.breakIt(copy);
         const Problems problems = CheckContent(copy.Root());
         if (problems.size() != 1) {
             ADD_FAILURE() << "expected one problem, found " << problems.size() << Lines(problems);
@@ -354,7 +332,6 @@ TEST(ContentCheckTest, EachBrokenThingIsOneProblemNamingItsFileAndField) {
 
 TEST(ContentCheckTest, ProblemsInSeveralFilesAreAllListedInLoadingOrder) {
     ContentCopy copy;
-    StubNamedSprites(copy);
     EditJson(copy, "sprites/sprites.json",
              [](json& j) { j["sprites"]["fx/none"] = json::object(); });
     EditJson(copy, "i18n/ui.json", [](json& j) { j["guide.skip"].erase("German"); });

@@ -157,7 +157,8 @@ TEST(DataManagerTest, RentAndPriceTablesCoverEveryLevelUpToTheCap) {
         << "a missing piece pays no rent";
 }
 
-// The balance the game ships with: rent per level and the price of each upgrade.
+// The rent per level and the upgrade prices are rules of the game, not free balance: content
+// must hold exactly these.
 TEST(DataManagerTest, RealContentHoldsTheShippedRentAndPrices) {
     const DataManager d = LoadDataManager(engine::ContentLibrary(RealContentRoot()));
     EXPECT_EQ(d.bedRent, (std::vector<int>{0, 7, 13, 21, 25, 27, 36, 37, 39}));

@@ -29,14 +29,6 @@ namespace game {
 
 namespace {
 
-// A level read as a rent table index; a damaged save cannot index past the table.
-template <class T>
-float RentAt(const std::vector<T>& table, int level) {
-    if (table.empty()) return 0;
-    return static_cast<float>(
-        table[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(table.size()) - 1))]);
-}
-
 const std::string& EntryOr(const std::vector<std::string>& list, int index) {
     static const std::string kNone;
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : kNone;
@@ -140,9 +132,12 @@ void FurnitureInformation::ComputeSummary() {
     rentCount = {};
     if (const GameManager* hub = GameManager::Instance(GetScene())) {
         const DataManager& d = hub->dataManager;
-        rentCount = {RentAt(d.bedRent, levels[0]),       RentAt(d.tableRent, levels[1]),
-                     RentAt(d.bathToileRent, levels[2]), RentAt(d.bathToileRent, levels[3]),
-                     RentAt(d.kitRent, levels[4]),       RentAt(d.decoRent, levels[5])};
+        const auto share = [](const auto& table, int level) {
+            return static_cast<float>(RentAtLevel(table, level));
+        };
+        rentCount = {share(d.bedRent, levels[0]),       share(d.tableRent, levels[1]),
+                     share(d.bathToileRent, levels[2]), share(d.bathToileRent, levels[3]),
+                     share(d.kitRent, levels[4]),       share(d.decoRent, levels[5])};
     }
     rentNum = 0;
     for (float share : rentCount)

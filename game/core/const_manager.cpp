@@ -23,14 +23,6 @@ constexpr int kNewGameRooms = 24;     // entries a new game seeds per list
 constexpr int kBuiltAtStart = 3;      // rooms 0..2 start built and empty
 constexpr int kFirstReleasePad = 16;  // entries the upgrade step appends
 
-// A level read as a table index; a damaged save cannot index past the table.
-template <class T>
-T RentAt(const std::vector<T>& table, int level) {
-    if (table.empty()) return T{};
-    return table[static_cast<std::size_t>(
-        std::clamp(level, 0, static_cast<int>(table.size()) - 1))];
-}
-
 int At(const std::vector<int>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : 0;
 }
@@ -99,12 +91,12 @@ float ConstManager::RoomRent(int j) const {
     const GameManager* hub = GameManager::Instance(GetScene());
     if (!hub) return 0;
     const DataManager& d = hub->dataManager;
-    return RentAt(d.bedRent, At(bedLevelAllList, j)) +
-           RentAt(d.bathToileRent, At(toiletLevelList, j)) +
-           RentAt(d.bathToileRent, At(bathRoomLevelList, j)) +
-           RentAt(d.tableRent, At(tableLevelAllList, j)) +
-           RentAt(d.kitRent, At(kitchenLevelAllList, j)) +
-           RentAt(d.decoRent, At(decorateLevelList, j));
+    return RentAtLevel(d.bedRent, At(bedLevelAllList, j)) +
+           RentAtLevel(d.bathToileRent, At(toiletLevelList, j)) +
+           RentAtLevel(d.bathToileRent, At(bathRoomLevelList, j)) +
+           RentAtLevel(d.tableRent, At(tableLevelAllList, j)) +
+           RentAtLevel(d.kitRent, At(kitchenLevelAllList, j)) +
+           RentAtLevel(d.decoRent, At(decorateLevelList, j));
 }
 
 // Only occupied rooms pay, each with its own furniture.

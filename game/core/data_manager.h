@@ -3,6 +3,7 @@
 // times, volumes, and the names of its portraits and figures. Read-only after loading.
 // Per-language families are indexed [language][entry] (see language.h for the order).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,16 @@ struct DataManager {
 };
 
 inline constexpr int kRoomCount = 24;  // rooms in the scene
+
+// A rent table's entry at `level`, the level clamped to the table so a damaged save cannot
+// index past it; nothing for an empty table. Keeps the table's number kind: whole-coin tables
+// add as ints until a fractional one joins the sum.
+template <class T>
+T RentAtLevel(const std::vector<T>& table, int level) {
+    if (table.empty()) return T{};
+    return table[static_cast<std::size_t>(
+        std::clamp(level, 0, static_cast<int>(table.size()) - 1))];
+}
 
 // Loads and checks "Data": every length the game relies on and the same length in all ten
 // languages of a family. Throws the first engine::ContentError, naming the file and field.

@@ -133,6 +133,9 @@ void BuildRoom(MainSceneContext& ctx, engine::Node& rooms, RoomManager& manager,
 }  // namespace
 
 void BuildRooms(MainSceneContext& ctx, engine::Node& tower) {
+    // Room names are how panels and records find rooms: two rooms sharing one stop the start.
+    const auto problems = CheckRoomTemplates(*ctx.scene.GetWorld().GetServices().content);
+    if (!problems.empty()) throw problems.front();
     engine::Node& rooms = tower.AddChild("Rooms");
     auto& manager = rooms.AddComponent<RoomManager>();
     for (int i = 0; i < kRoomCount; ++i)

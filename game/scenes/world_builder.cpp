@@ -45,15 +45,19 @@ constexpr engine::Vec2 kLotSize{10, 7};
 
 void BuildBackdrop(MainSceneContext& ctx, engine::Node& world) {
     engine::Node& backdrop = world.AddChild("Backdrop");
-    Sprite(backdrop, "SkyDay", "bg/sky_day", {0, 40}, world::kSky, ctx.tint);
-    Sprite(backdrop, "SkyNight", "bg/sky_night", {0, 40}, world::kNightSky, ctx.lantern);
-    Sprite(backdrop, "City", "bg/city_day", {0, 7}, world::kCity, ctx.tint);
-    Sprite(backdrop, "CityNight", "bg/city_night", {0, 7}, world::kCityNight, ctx.lantern);
-    // The street strip is 64 wide; three cover the widest view.
-    for (int i = -1; i <= 1; ++i) {
-        Sprite(backdrop, "Street" + std::to_string(i + 1), "bg/street", {64.f * i, 0},
-               world::kStreet, ctx.tint);
-    }
+    // Sky, city and street strips are 64 wide; three side by side cover a landscape window.
+    const auto strip = [&](const std::string& name, const char* sprite, float y, int order,
+                           const std::shared_ptr<engine::Material>& material) {
+        Sprite(backdrop, name, sprite, {0, y}, order, material);
+        // A hair of overlap hides the seam the edge pixels would leave.
+        Sprite(backdrop, name + "Left", sprite, {-63.9f, y}, order, material);
+        Sprite(backdrop, name + "Right", sprite, {63.9f, y}, order, material);
+    };
+    strip("SkyDay", "bg/sky_day", 40, world::kSky, ctx.tint);
+    strip("SkyNight", "bg/sky_night", 40, world::kNightSky, ctx.lantern);
+    strip("City", "bg/city_day", 7, world::kCity, ctx.tint);
+    strip("CityNight", "bg/city_night", 7, world::kCityNight, ctx.lantern);
+    strip("Street", "bg/street", 0, world::kStreet, ctx.tint);
     const float trees[] = {-26, -9.5f, 15.5f, 22};
     for (int i = 0; i < 4; ++i) {
         Sprite(backdrop, "Tree" + std::to_string(i), "bg/tree", {trees[i], -0.2f}, world::kProps,

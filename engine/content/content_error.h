@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,5 +30,18 @@ private:
     std::string message_;
     std::string text_;
 };
+
+using ContentProblems = std::vector<ContentError>;
+
+// Runs one check and records the ContentError it throws, so the next check still runs and a
+// checker can list every bad field at once.
+template <class Check>
+void CollectProblem(ContentProblems& problems, Check check) {
+    try {
+        check();
+    } catch (const ContentError& error) {
+        problems.push_back(error);
+    }
+}
 
 }  // namespace engine

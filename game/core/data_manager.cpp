@@ -107,7 +107,7 @@ struct RentTable {
 
 constexpr RentTable<int> kBedRent{&DataManager::bedRent, "bedRent", Cap(FurnitureTypes::Bed)};
 constexpr RentTable<float> kTableRent{&DataManager::tableRent, "tableRent",
-                                     Cap(FurnitureTypes::Table)};
+                                      Cap(FurnitureTypes::Table)};
 constexpr RentTable<int> kBathToileRent{
     &DataManager::bathToileRent, "bathToileRent",
     std::max(Cap(FurnitureTypes::Toilet), Cap(FurnitureTypes::Bath))};
@@ -150,18 +150,7 @@ constexpr NameListSpec kNameLists[] = {
     {&DataManager::allTenant, "allTenant", 16},
 };
 
-using Problems = std::vector<engine::ContentError>;
-
-// Runs one check; a problem is recorded and the next check still runs, so the checker can
-// list every bad field of a file at once.
-template <class Check>
-void Guard(Problems& problems, Check check) {
-    try {
-        check();
-    } catch (const engine::ContentError& error) {
-        problems.push_back(error);
-    }
-}
+using Problems = engine::ContentProblems;
 
 std::string FieldName(const FamilySpec& family, int language) {
     if (family.plainChinese && language == 1) return family.stem;
@@ -178,7 +167,7 @@ void ReadFamily(const ContentReader& data, const FamilySpec& family, DataManager
     LanguageTexts& texts = out.*(family.member);
     int first = -1;
     for (int language = 0; language < kLanguageCount; ++language) {
-        Guard(problems, [&] {
+        engine::CollectProblem(problems, [&] {
             const std::string field = FieldName(family, language);
             texts[language] = data.StringArray(field, family.minLength);
             if (first < 0) {
@@ -195,7 +184,7 @@ void ReadFamily(const ContentReader& data, const FamilySpec& family, DataManager
 
 void ReadText(const ContentReader& data, const char* stem, LanguageText& out, Problems& problems) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        Guard(problems, [&] {
+        engine::CollectProblem(problems, [&] {
             out[language] =
                 data.String(std::string(stem) + "_" + std::string(kLanguageSuffixes[language]));
         });
@@ -212,12 +201,13 @@ void CheckTable(const ContentReader& data, const IntTableSpec& table,
                 const std::vector<int>& values, Problems& problems) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i >= table.firstPrice && values[i] < 1) {
-            Guard(problems, [&] {
+            engine::CollectProblem(problems, [&] {
                 data.Fail(Indexed(table.field, i),
                           "must be above 0; a price of 0 hides the upgrade");
             });
         } else if (values[i] < 0) {
-            Guard(problems, [&] { data.Fail(Indexed(table.field, i), "must not be negative"); });
+            engine::CollectProblem(
+                problems, [&] { data.Fail(Indexed(table.field, i), "must not be negative"); });
         }
     }
 }
@@ -236,7 +226,7 @@ template <class T>
 void ReadRent(const ContentReader& data, const RentTable<T>& table, DataManager& d,
               Problems& problems) {
     std::vector<T>& rent = d.*(table.member);
-    Guard(problems, [&] {
+    engine::CollectProblem(problems, [&] {
         const auto levels = static_cast<std::size_t>(table.cap) + 1;
         if constexpr (std::is_same_v<T, int>) {
             rent = data.IntArray(table.field, levels);
@@ -245,7 +235,7 @@ void ReadRent(const ContentReader& data, const RentTable<T>& table, DataManager&
         }
     });
     for (std::size_t i = 0; i < rent.size(); ++i) {
-        Guard(problems, [&] {
+        engine::CollectProblem(problems, [&] {
             const std::string entry = Indexed(table.field, i);
             if (i == 0 && rent[0] != 0) data.Fail(entry, "must be 0: a missing piece pays no rent");
             if (rent[i] < 0) data.Fail(entry, "must not be negative");
@@ -263,18 +253,18 @@ void ReadRent(const ContentReader& data, const RentTable<T>& table, DataManager&
 void ReadPrices(const ContentReader& data, const PriceTable& table, DataManager& d,
                 Problems& problems) {
     std::vector<int>& prices = d.*(table.member);
-    Guard(problems, [&] {
+    engine::CollectProblem(problems, [&] {
         prices = data.IntArray(table.field);
         const auto cap = static_cast<std::size_t>(Cap(table.kind));
         if (prices.size() != cap) {
             data.Fail(table.field, "expected exactly " + std::to_string(cap) + " entries, found " +
-                                      std::to_string(prices.size()) +
-                                      " (one per level below the cap)");
+                                       std::to_string(prices.size()) +
+                                       " (one per level below the cap)");
         }
     });
     for (std::size_t i = 0; i < prices.size(); ++i) {
         if (prices[i] < 1) {
-            Guard(problems, [&] {
+            engine::CollectProblem(problems, [&] {
                 data.Fail(Indexed(table.field, i),
                           "must be above 0; a price of 0 hides the upgrade");
             });
@@ -288,20 +278,22 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
     ReadText(data, "line", d.line, problems);
     ReadText(data, "efficient", d.efficient, problems);
     for (const auto& table : kIntTables) {
-        Guard(problems, [&] { d.*(table.member) = data.IntArray(table.field, table.minLength); });
+        engine::CollectProblem(
+            problems, [&] { d.*(table.member) = data.IntArray(table.field, table.minLength); });
         CheckTable(data, table, d.*(table.member), problems);
     }
     for (std::size_t i = 0; i < d.roomBuildTime.size(); ++i) {
         if (d.roomBuildTime[i] == 0) {  // below 0 was reported as negative
-            Guard(problems, [&] {
+            engine::CollectProblem(problems, [&] {
                 data.Fail(Indexed("roomBuildTime", i), "a build takes at least a minute");
             });
         }
     }
-    Guard(problems, [&] { d.food1Value = data.FloatArray("food1Value", 36); });
+    engine::CollectProblem(problems, [&] { d.food1Value = data.FloatArray("food1Value", 36); });
     for (std::size_t i = 0; i < d.food1Value.size(); ++i) {
         if (!(d.food1Value[i] > 0)) {
-            Guard(problems, [&] { data.Fail(Indexed("food1Value", i), "must be above 0"); });
+            engine::CollectProblem(problems,
+                                   [&] { data.Fail(Indexed("food1Value", i), "must be above 0"); });
         }
     }
     ReadRent(data, kBedRent, d, problems);
@@ -312,11 +304,14 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
     for (const auto& prices : kPrices)
         ReadPrices(data, prices, d, problems);
     for (const auto& list : kNameLists) {
-        Guard(problems, [&] { d.*(list.member) = data.StringArray(list.field, list.minLength); });
+        engine::CollectProblem(
+            problems, [&] { d.*(list.member) = data.StringArray(list.field, list.minLength); });
     }
-    Guard(problems, [&] { d.roomWaterPrice = NonNegative(data, "roomWaterPrice"); });
-    Guard(problems, [&] { d.roomElectricPrice = NonNegative(data, "roomElectricPrice"); });
-    Guard(problems, [&] {
+    engine::CollectProblem(problems,
+                           [&] { d.roomWaterPrice = NonNegative(data, "roomWaterPrice"); });
+    engine::CollectProblem(problems,
+                           [&] { d.roomElectricPrice = NonNegative(data, "roomElectricPrice"); });
+    engine::CollectProblem(problems, [&] {
         d.lineValue = data.Int("lineValue");
         if (d.lineValue < 1) data.Fail("lineValue", "must be at least 1");
     });
@@ -339,7 +334,7 @@ void InRange(const ContentReader& r, const char* field, int value, int count) {
 // The field's value, or what was read of it when it is out of 0..count-1 (the problem is kept).
 int IntInRange(const ContentReader& r, const char* field, int count, Problems& problems) {
     int value = 0;
-    Guard(problems, [&] {
+    engine::CollectProblem(problems, [&] {
         value = r.Int(field);
         InRange(r, field, value, count);
     });
@@ -348,7 +343,7 @@ int IntInRange(const ContentReader& r, const char* field, int count, Problems& p
 
 RoomDetail ReadRoomTemplate(const ContentReader& r, int room, Problems& problems) {
     RoomDetail d;
-    Guard(problems, [&] {
+    engine::CollectProblem(problems, [&] {
         d.isFull = r.Bool("isFull");
         // A live tenant is only ever in the save store; a full template would move one in.
         if (d.isFull) r.Fail("isFull", "must be false: a room template starts empty");
@@ -357,14 +352,14 @@ RoomDetail ReadRoomTemplate(const ContentReader& r, int room, Problems& problems
     d.humanSex = IntInRange(r, "humanSex", kLookVariants, problems);
     d.humanJob = IntInRange(r, "humanJob", kTenantKinds, problems);
     d.humanNum = IntInRange(r, "humanNum", kLookNumbers, problems);
-    Guard(problems, [&] {
+    engine::CollectProblem(problems, [&] {
         d.humanRoom = r.Int("humanRoom");
         if (d.humanRoom != room) {
             r.Fail("humanRoom", "is " + std::to_string(d.humanRoom) + " but this is room " +
                                     std::to_string(room) + "'s template");
         }
     });
-    Guard(problems, [&] {
+    engine::CollectProblem(problems, [&] {
         d.roomName = r.String("roomName");
         if (d.roomName.empty()) r.Fail("roomName", "must not be empty");
     });
@@ -379,7 +374,7 @@ RoomDetail ReadRoomTemplate(const engine::ContentLibrary& content, int room, Pro
         return {};
     }
     RoomDetail detail;
-    Guard(problems, [&] {
+    engine::CollectProblem(problems, [&] {
         detail = ReadRoomTemplate(ContentReader(std::move(asset).Value()), room, problems);
     });
     return detail;
@@ -392,7 +387,8 @@ DataManager ReadDataManager(const engine::ContentLibrary& content, Problems& pro
         problems.push_back(asset.Error());
         return d;
     }
-    Guard(problems, [&] { ReadData(ContentReader(std::move(asset).Value()), d, problems); });
+    engine::CollectProblem(problems,
+                           [&] { ReadData(ContentReader(std::move(asset).Value()), d, problems); });
     return d;
 }
 

@@ -21,17 +21,8 @@
 
 namespace content_check {
 
-using Problems = std::vector<engine::ContentError>;
-
-// Runs one check and records its problem, so the next check still runs.
-template <class Check>
-void Guard(Problems& problems, Check check) {
-    try {
-        check();
-    } catch (const engine::ContentError& error) {
-        problems.push_back(error);
-    }
-}
+using Problems = engine::ContentProblems;
+using engine::CollectProblem;
 
 inline void Append(Problems& problems, Problems more) {
     for (engine::ContentError& problem : more)
@@ -85,11 +76,11 @@ inline Problems CheckSpriteManifest(const engine::ContentLibrary& library) {
     auto asset = library.LoadContentAsset("sprites/sprites");
     if (!asset) return {asset.Error()};
     Problems problems;
-    Guard(problems, [&] {
+    CollectProblem(problems, [&] {
         const engine::ContentReader manifest(std::move(asset).Value());
         const engine::ContentReader sprites = manifest.Object("sprites");
         for (const std::string& name : sprites.Keys()) {
-            Guard(problems, [&] {
+            CollectProblem(problems, [&] {
                 if (auto problem = engine::ResourceNameProblem(name)) {
                     sprites.Fail(name, "is not a sprite name: " + *problem);
                 }
@@ -122,7 +113,7 @@ inline Problems CheckSpriteReferences(const engine::ContentLibrary& library) {
     auto asset = library.LoadContentAsset("Data");
     if (!asset) return {};  // already reported with "Data"
     Problems problems;
-    Guard(problems, [&] {
+    CollectProblem(problems, [&] {
         const engine::ContentReader data(std::move(asset).Value());
         for (const char* field :
              {"gourmetHead", "modelHead", "studentHead", "workerHead", "jobDetail"}) {
@@ -134,7 +125,7 @@ inline Problems CheckSpriteReferences(const engine::ContentLibrary& library) {
             }
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (IsFile(SpriteFile(library, names[i]))) continue;
-                Guard(problems, [&] {
+                CollectProblem(problems, [&] {
                     data.Fail(std::string(field) + "[" + std::to_string(i) + "]",
                               "names the sprite \"" + names[i] + "\" but there is no " +
                                   library.DisplayName("sprites/" + names[i] + ".svg"));

@@ -21,7 +21,8 @@ struct Vec3 {
 
     constexpr Vec3() = default;
     constexpr Vec3(float px, float py, float pz = 0) : x(px), y(py), z(pz) {}
-    constexpr Vec3(Vec2 v, float pz = 0) : x(v.x), y(v.y), z(pz) {}  // NOLINT: a 2D point is a 3D point at z
+    constexpr Vec3(Vec2 v, float pz = 0)
+        : x(v.x), y(v.y), z(pz) {}  // NOLINT: a 2D point is a 3D point at z
     Vec2 XY() const { return {x, y}; }
 
     friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

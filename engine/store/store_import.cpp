@@ -41,15 +41,15 @@ bool CheckShape(const nlohmann::json& fixture, std::string& error) {
     if (auto prefs = fixture.find("prefs"); prefs != fixture.end()) {
         for (const auto& [key, value] : prefs->items()) {
             if (IsPreference(value)) continue;
-            error = "preference \"" + key + "\" must be a 32-bit integer, a 32-bit float or a string";
+            error =
+                "preference \"" + key + "\" must be a 32-bit integer, a 32-bit float or a string";
             return false;
         }
     }
     return true;
 }
 
-void WritePreference(PreferenceStore& prefs, const std::string& key,
-                     const nlohmann::json& value) {
+void WritePreference(PreferenceStore& prefs, const std::string& key, const nlohmann::json& value) {
     if (value.is_number_integer()) {
         prefs.SetInt(key, value.get<int>());
     } else if (value.is_number_float()) {

@@ -1,13 +1,12 @@
 #pragma once
 // TextRenderer: draws laid-out text with SDL2 from the run textures of its TextCache.
 
-#include <unordered_set>
-
 #include <SDL2/SDL_pixels.h>
 #include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_render.h>
 
 #include <cstddef>
+#include <unordered_set>
 
 #include "engine/text/text_cache.h"
 #include "engine/text/text_layout.h"

@@ -99,8 +99,7 @@ private:
     void RunFixedSteps();
     void RunStartAndUpdate();
     void RunLateUpdate();
-    void RunPass(std::vector<Component*>& pass, bool Component::*unused,
-                 void (Component::*hook)());
+    void RunPass(std::vector<Component*>& pass, bool Component::*unused, void (Component::*hook)());
     void FlushDestroys();
     std::vector<Component*> Snapshot() const;
 

@@ -77,8 +77,8 @@ void BuildFurnitureSlots(FurnitureInformation& panel, engine::Node& board) {
 
 void BuildRoomPanelContents(MainSceneContext& ctx, FurnitureInformation& panel,
                             engine::Node& board) {
-    ctx.hub->roomText = &Label(board, "RoomName", At({0, 1}, {40, -30}, {500, 70}, {0, 1}),
-                               "1#101", 56, kInk, engine::TextAnchor::kMiddleLeft);
+    ctx.hub->roomText = &Label(board, "RoomName", At({0, 1}, {40, -30}, {500, 70}, {0, 1}), "1#101",
+                               56, kInk, engine::TextAnchor::kMiddleLeft);
     Localized(board, "CompletionCaption", At({0, 1}, {1000 - 380, -20}, {200, 40}, {0, 1}),
               "room.completion", 30);
     panel.FinishedText =

@@ -103,8 +103,9 @@ void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
     engine::Node& facilities = tower.AddChild("Facilities");
     engine::Node& water = facilities.AddChild("Water");
     water.SetLocalPosition({-4.5f, -3});
-    world::TapArea(Sprite(water, "Room", "facility/water_room", {}, world::kRoomLook, ctx.tint).GetNode(),
-            kFacilitySize, RoomStates::Water);
+    world::TapArea(
+        Sprite(water, "Room", "facility/water_room", {}, world::kRoomLook, ctx.tint).GetNode(),
+        kFacilitySize, RoomStates::Water);
     Sprite(water, "Machine", "facility/water_machine_1", {-2.4f, -2.19f}, world::kFurniture,
            ctx.tint);
     for (int i = 0; i < 3; ++i) {
@@ -113,9 +114,10 @@ void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
     }
     engine::Node& electric = facilities.AddChild("Electric");
     electric.SetLocalPosition({4.5f, -3});
-    world::TapArea(Sprite(electric, "Room", "facility/electric_room", {}, world::kRoomLook, ctx.tint)
-                .GetNode(),
-            kFacilitySize, RoomStates::Electric);
+    world::TapArea(
+        Sprite(electric, "Room", "facility/electric_room", {}, world::kRoomLook, ctx.tint)
+            .GetNode(),
+        kFacilitySize, RoomStates::Electric);
     Sprite(electric, "Machine", "facility/electric_machine_1", {-2.4f, -2.19f}, world::kFurniture,
            ctx.tint);
     for (int i = 0; i < 3; ++i) {
@@ -129,7 +131,7 @@ void BuildPublicLot(MainSceneContext& ctx, engine::Node& world) {
     lot.SetLocalPosition({kPublicX, 3.5f});
     // The shop's panel decides what the lot offers: building it, or running the cafe.
     world::TapArea(Sprite(lot, "Lot", "public/lot", {}, world::kBuildingBack, ctx.tint).GetNode(),
-            kLotSize, RoomStates::Cafe);
+                   kLotSize, RoomStates::Cafe);
 }
 
 void BuildCamera(MainSceneContext& ctx, engine::Node& world) {

@@ -8,7 +8,8 @@ namespace game {
 void AllCanvaManager::OpenSettingsPage(bool isOpen) {
     engine::Node* page = settingsPage.Get();
     if (!page) return;
-    if (!anim_.IsActive()) anim_ = MakePageSequence(*page, "Bg/Content", PageRewind::kKeepPageShown);
+    if (!anim_.IsActive())
+        anim_ = MakePageSequence(*page, "Bg/Content", PageRewind::kKeepPageShown);
     if (isOpen) {
         page->SetActive(true);
         anim_.PlayForward();

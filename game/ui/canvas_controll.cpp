@@ -30,7 +30,6 @@ namespace game {
 
 namespace {
 
-
 using PanelOp = void (CanvasControll::*)(bool);
 
 // The operation of each page, in PanelName order, so Escape closes a page as its button would.

@@ -15,8 +15,8 @@ std::variant<Options, ParseError> Parse(std::vector<const char*> args) {
 }
 
 TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
-    auto parsed = Parse({"--screenshot", "shot.png", "--at", "12.5", "--size", "1080x2400", "--lang",
-                         "ChineseTraditional", "--data-dir", "/tmp/save", "--seed", "42",
+    auto parsed = Parse({"--screenshot", "shot.png", "--at", "12.5", "--size", "1080x2400",
+                         "--lang", "ChineseTraditional", "--data-dir", "/tmp/save", "--seed", "42",
                          "--tap", "Canvas/Hud/Build", "--tap", "World/Tower"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
@@ -54,19 +54,16 @@ TEST_P(BadOptionTest, GivesAOneLineError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptionTest,
-    ::testing::Values(std::vector<const char*>{"--bogus"}, std::vector<const char*>{"--hours"},
-                      std::vector<const char*>{"--headless", "--hours", "-1"},
-                      std::vector<const char*>{"--headless", "--hours", "3x"},
-                      std::vector<const char*>{"--hours", "2"},
-                      std::vector<const char*>{"--size", "540by960"},
-                      std::vector<const char*>{"--size", "0x960"},
-                      std::vector<const char*>{"--lang", "French"},
-                      std::vector<const char*>{"--lang", "english"},
-                      std::vector<const char*>{"--seed", "-3"},
-                      std::vector<const char*>{"--at", "nan"},
-                      std::vector<const char*>{"--screenshot"},
-                      std::vector<const char*>{"--tap", "Canvas/Hud/Build"},
-                      std::vector<const char*>{"--screenshot", "shot.png", "--tap"}),
+    ::testing::Values(
+        std::vector<const char*>{"--bogus"}, std::vector<const char*>{"--hours"},
+        std::vector<const char*>{"--headless", "--hours", "-1"},
+        std::vector<const char*>{"--headless", "--hours", "3x"},
+        std::vector<const char*>{"--hours", "2"}, std::vector<const char*>{"--size", "540by960"},
+        std::vector<const char*>{"--size", "0x960"}, std::vector<const char*>{"--lang", "French"},
+        std::vector<const char*>{"--lang", "english"}, std::vector<const char*>{"--seed", "-3"},
+        std::vector<const char*>{"--at", "nan"}, std::vector<const char*>{"--screenshot"},
+        std::vector<const char*>{"--tap", "Canvas/Hud/Build"},
+        std::vector<const char*>{"--screenshot", "shot.png", "--tap"}),
     // Names made of the arguments' letters and digits, so a failure says which case it was.
     [](const ::testing::TestParamInfo<std::vector<const char*>>& param) {
         std::string name;

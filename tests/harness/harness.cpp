@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/ui/canvas_pass.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/ui/text.h"
 #include "game/scenes/main_scene.h"
 

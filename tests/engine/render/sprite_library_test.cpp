@@ -12,9 +12,10 @@ namespace {
 class SpriteLibraryTest : public ::testing::Test {
 protected:
     SpriteLibraryTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("tower-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("tower-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     ~SpriteLibraryTest() override { std::filesystem::remove_all(dir); }
@@ -42,7 +43,7 @@ TEST_F(SpriteLibraryTest, SizeComesFromTheRootTagOnly) {
         const char* name;
         Vec2 size;
     } cases[] = {{"plain", {256, 160}}, {"pixels", {40, 20.5f}}, {"nosize", {64, 64}},
-                 {"dot", {64, 64}},   {"huge", {64, 64}},     {"zero", {64, 64}}};
+                 {"dot", {64, 64}},     {"huge", {64, 64}},      {"zero", {64, 64}}};
     for (const auto& c : cases) {
         const SpriteInfo* info = sprites.Info(c.name);
         ASSERT_NE(info, nullptr) << c.name;

@@ -66,8 +66,8 @@ protected:
         states[room] = state;
         harness.Saves().Save(keys::kRoomUnlockList, states);
         for (int k = 0; k < kFurnitureKinds; ++k) {
-            std::vector<int> list =
-                harness.Saves().Load(keys::kFurnitureLevelLists[k], Seeded(k == 0 || k == 2 ? 1 : 0));
+            std::vector<int> list = harness.Saves().Load(keys::kFurnitureLevelLists[k],
+                                                         Seeded(k == 0 || k == 2 ? 1 : 0));
             list[room] = levels[k];
             harness.Saves().Save(keys::kFurnitureLevelLists[k], list);
         }

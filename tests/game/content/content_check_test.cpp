@@ -318,7 +318,7 @@ TEST(ContentCheckTest, EachBrokenThingIsOneProblemNamingItsFileAndField) {
     for (const BrokenCase& c : kBrokenCases) {
         SCOPED_TRACE(c.what);
         ContentCopy copy;
-            c.breakIt(copy);
+        c.breakIt(copy);
         const Problems problems = CheckContent(copy.Root());
         if (problems.size() != 1) {
             ADD_FAILURE() << "expected one problem, found " << problems.size() << Lines(problems);

@@ -27,17 +27,7 @@
 namespace game::testing_clock {
 
 inline std::string JobName(HumanJob job) {
-    switch (job) {
-        case HumanJob::Gourmet:
-            return "Gourmet";
-        case HumanJob::Model:
-            return "Model";
-        case HumanJob::Student:
-            return "Student";
-        case HumanJob::Worker:
-            return "Worker";
-    }
-    return "?";
+    return kHumanJobNames[static_cast<int>(job)];
 }
 
 // Lines such as "23:00 ad" or "08:00 WakeUp Worker", stamped with the clock's hour and minute.

@@ -18,17 +18,7 @@ namespace {
 using testing_support::Harness;
 
 std::string JobName(HumanJob job) {
-    switch (job) {
-        case HumanJob::Gourmet:
-            return "Gourmet";
-        case HumanJob::Model:
-            return "Model";
-        case HumanJob::Student:
-            return "Student";
-        case HumanJob::Worker:
-            return "Worker";
-    }
-    return "?";
+    return kHumanJobNames[static_cast<int>(job)];
 }
 
 // A tenant's schedule as the hub sees it: writes "<name> <notice> <job>" for every notice and

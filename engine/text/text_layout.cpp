@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/text/bidi.h"
+#include "engine/text/breaks.h"
 #include "engine/text/font_library.h"
-#include "engine/text/line_break.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/script.h"
 #include "engine/text/utf8.h"

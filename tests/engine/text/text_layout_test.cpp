@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/text/breaks.h"
 #include "engine/text/font_library.h"
-#include "engine/text/line_break.h"
 #include "engine/text/utf8.h"
 #include "shared_text.h"
 
@@ -89,15 +89,17 @@ TEST(TextLayout, CjkWrapsBetweenCharactersAndNeverStartsALineWithClosingPunctuat
     ASSERT_GE(layout.lines.size(), 2u);
     EXPECT_EQ(LineText(layout.lines[0]), "我们的公寓楼很");
     EXPECT_EQ(LineText(layout.lines[1]).substr(0, 6), "大。");
-    std::string joined;
+    const std::vector<bool> breaks = BreakOpportunities(DecodeUtf8(text));
+    std::u32string joined;
     for (const TextLine& line : layout.lines) {
         const std::u32string lineText = DecodeUtf8(LineText(line));
         ASSERT_FALSE(lineText.empty());
-        EXPECT_FALSE(IsNoBreakBefore(lineText.front())) << LineText(line);
+        ASSERT_LT(joined.size(), breaks.size());
+        EXPECT_TRUE(joined.empty() || breaks[joined.size()]) << "starts badly: " << LineText(line);
         EXPECT_LE(line.width, width + 0.01f) << LineText(line);
-        joined += LineText(line);
+        joined += lineText;
     }
-    EXPECT_EQ(joined, text) << "no character lost or added";
+    EXPECT_EQ(EncodeUtf8(joined), text) << "no character lost or added";
 }
 
 TEST(TextLayout, LatinWrapsAtSpacesAndDropsTheSpaceAtTheBreak) {

@@ -1,10 +1,10 @@
 #pragma once
-// Bidirectional text, as much as the game needs: one paragraph direction per language, Arabic
-// right to left, digit sequences and Latin words left to right in their own order, neutral
-// characters taking the direction of their surroundings, no explicit embeddings.
+// Bidirectional text: FriBidi's Unicode bidirectional algorithm, with one tailoring of our own.
+// A number keeps the plus or minus sign that starts it and the percent or currency signs that
+// touch it, so "+25%" or "-3" inside Arabic reads as one number, as in every other language,
+// instead of showing its signs on the far sides of the digits.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,29 +12,32 @@
 
 namespace engine {
 
-enum class BidiClass {
-    Left,     // letters of left-to-right scripts, CJK included
-    Right,    // Arabic letters
-    Number,   // digits
-    Neutral,  // spaces, punctuation, symbols, controls
+// One line of a paragraph, resolved: even levels run left to right, odd ones right to left.
+struct BidiLine {
+    std::vector<std::uint8_t> levels;  // per character of the line
+    std::vector<std::size_t> order;    // the line's characters from left to right, by index
 };
 
-// The class of a character before its neighbours are looked at.
-BidiClass BidiClassOf(char32_t c);
+// One paragraph (no line breaks in it) in the paragraph direction of its language; explicit
+// embeddings, isolates and bracket pairs included.
+class BidiParagraph {
+public:
+    BidiParagraph(std::u32string_view text, Direction base);
 
-// The level of every character of one paragraph (no line breaks in it): even levels run left to
-// right, odd levels right to left. A left-to-right paragraph uses 0 (Latin), 1 (Arabic) and 2
-// (digits after Arabic); a right-to-left one 1 (Arabic) and 2 (Latin words and digits). Signs,
-// separators between digits and percent or currency signs beside them count as the number.
-std::vector<std::uint8_t> ResolveLevels(std::u32string_view paragraph, Direction base);
+    // Characters [begin, end) laid out as one line; spaces at its end take the paragraph's
+    // level. The order is of characters, not glyphs: SDL_ttf shapes each right-to-left run
+    // itself, marks and mirrored brackets included.
+    BidiLine Line(std::size_t begin, std::size_t end) const;
+
+private:
+    std::vector<std::uint32_t> types_;  // bidi class of each character, tailored
+    std::vector<std::int8_t> levels_;
+    Direction base_;
+};
 
 // The direction a level runs in.
 inline Direction LevelDirection(std::uint8_t level) {
     return level % 2 ? Direction::RightToLeft : Direction::LeftToRight;
 }
-
-// The visual order of items with these levels: indices from left to right. Runs are reordered,
-// not characters: SDL_ttf shapes each right-to-left run itself.
-std::vector<std::size_t> VisualOrder(std::span<const std::uint8_t> levels);
 
 }  // namespace engine

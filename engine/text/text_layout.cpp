@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 #include "engine/text/bidi.h"
@@ -43,12 +44,14 @@ struct RunDraft {
     Face face = Face::Latin;
     int style = 0;
     std::uint8_t level = 0;
-    int width = 0;  // pixels
+    std::size_t begin = 0;  // its first character, as an index into the line
+    int width = 0;          // pixels
 };
 
 struct LineDraft {
-    std::vector<RunDraft> runs;  // logical order
-    int width = 0;               // pixels
+    std::vector<RunDraft> runs;      // logical order
+    std::vector<std::size_t> order;  // indices into runs, left to right
+    int width = 0;                   // pixels
 };
 
 bool SameColor(SDL_Color a, SDL_Color b) {
@@ -92,7 +95,7 @@ public:
           paragraph_(paragraph),
           faces_(AssignFaces(paragraph.text, request.language,
                              [&fonts](Face face, char32_t c) { return fonts.Provides(face, c); })),
-          levels_(ResolveLevels(paragraph.text, FacesForLanguage(request.language).base)),
+          bidi_(paragraph.text, FacesForLanguage(request.language).base),
           breaks_(BreakOpportunities(paragraph.text)) {}
 
     std::vector<LineDraft> Lines(bool wrap, float maxWidth) {
@@ -132,15 +135,18 @@ private:
         const std::u32string& text = paragraph_.text;
         while (end > begin && IsSpace(text[end - 1]))
             --end;
+        const BidiLine bidi = bidi_.Line(begin, end);
         LineDraft line;
         for (std::size_t i = begin; i < end; ++i) {
             const int style = paragraph_.styles[i];
+            const std::uint8_t level = bidi.levels[i - begin];
             const bool startsRun = line.runs.empty() || line.runs.back().face != faces_[i] ||
-                                   line.runs.back().level != levels_[i] ||
+                                   line.runs.back().level != level ||
                                    line.runs.back().style != style;
-            if (startsRun) line.runs.push_back({"", faces_[i], style, levels_[i], 0});
+            if (startsRun) line.runs.push_back({"", faces_[i], style, level, i - begin, 0});
             AppendUtf8(line.runs.back().text, text[i]);
         }
+        line.order = RunOrder(line.runs, bidi.order);
         for (RunDraft& run : line.runs) {
             const Style& style = styles_[run.style];
             run.width = fonts_.Width({run.face, style.pixelSize, style.bold},
@@ -150,11 +156,27 @@ private:
         return line;
     }
 
+    // Runs from left to right. A run has one level, so its characters stay together when the
+    // line is reordered; any one of them tells where the run goes.
+    static std::vector<std::size_t> RunOrder(const std::vector<RunDraft>& runs,
+                                             const std::vector<std::size_t>& characterOrder) {
+        std::vector<std::size_t> visualPosition(characterOrder.size());
+        for (std::size_t position = 0; position < characterOrder.size(); ++position) {
+            visualPosition[characterOrder[position]] = position;
+        }
+        std::vector<std::size_t> order(runs.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return visualPosition[runs[a].begin] < visualPosition[runs[b].begin];
+        });
+        return order;
+    }
+
     FontLibrary& fonts_;
     const std::vector<Style>& styles_;
     const Paragraph& paragraph_;
     std::vector<Face> faces_;
-    std::vector<std::uint8_t> levels_;
+    BidiParagraph bidi_;
     std::vector<bool> breaks_;
 };
 
@@ -179,11 +201,8 @@ public:
         line.y = top;
         line.width = static_cast<float>(draft.width);
         line.height = static_cast<float>(metrics.lineSkip) * request_.lineSpacing;
-        std::vector<std::uint8_t> levels;
-        for (const RunDraft& run : draft.runs)
-            levels.push_back(run.level);
         float x = 0;
-        for (std::size_t index : VisualOrder(levels)) {
+        for (std::size_t index : draft.order) {
             line.runs.push_back(Placed(draft.runs[index], x, top + metrics.ascent));
             x += line.runs.back().width;
         }

@@ -1,5 +1,8 @@
 #include "engine/text/script.h"
 
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+
 #include <optional>
 
 #include "engine/text/utf8.h"
@@ -8,56 +11,37 @@ namespace engine {
 
 namespace {
 
-struct Range {
-    char32_t first;
-    char32_t last;
-};
+// Wide or fullwidth as East Asian text sets it; emoji are wide too but no CJK face draws them.
+bool IsWide(UChar32 c) {
+    const auto width = u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH);
+    return (width == U_EA_WIDE || width == U_EA_FULLWIDTH) &&
+           !u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION);
+}
 
-template <std::size_t N>
-bool InRanges(char32_t c, const Range (&ranges)[N]) {
-    for (const Range& range : ranges) {
-        if (c >= range.first && c <= range.last) return true;
+// The face a character asks for itself; empty for marks and common characters, which borrow
+// one from their neighbours.
+std::optional<Face> OwnFace(char32_t character, const LanguageFaces& faces) {
+    const auto c = static_cast<UChar32>(character);
+    UErrorCode status = U_ZERO_ERROR;
+    switch (uscript_getScript(c, &status)) {
+        case USCRIPT_ARABIC:
+            return Face::Arabic;
+        case USCRIPT_HAN:
+        case USCRIPT_HIRAGANA:
+        case USCRIPT_KATAKANA:
+        case USCRIPT_KATAKANA_OR_HIRAGANA:
+        case USCRIPT_HANGUL:
+        case USCRIPT_BOPOMOFO:
+            return faces.cjk;
+        case USCRIPT_INHERITED:
+            return std::nullopt;
+        case USCRIPT_COMMON:
+            if (IsWide(c)) return faces.cjk;
+            if (u_isdigit(c)) return faces.primary;
+            return std::nullopt;
+        default:
+            return IsWide(c) ? faces.cjk : faces.primary;
     }
-    return false;
-}
-
-constexpr Range kArabic[] = {
-    {0x0600, 0x06FF}, {0x0750, 0x077F}, {0x0870, 0x08FF}, {0xFB50, 0xFDFF}, {0xFE70, 0xFEFF},
-};
-
-constexpr Range kCjk[] = {
-    {0x1100, 0x11FF}, {0x2E80, 0x2FFF}, {0x3000, 0x303F}, {0x3040, 0x30FF}, {0x3100, 0x31FF},
-    {0x3200, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA960, 0xA97F}, {0xAC00, 0xD7FF},
-    {0xF900, 0xFAFF}, {0xFE10, 0xFE1F}, {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF},
-};
-
-constexpr Range kCjkPunctuation[] = {
-    {0x3000, 0x3004}, {0x3008, 0x3020}, {0x3030, 0x3030}, {0x30FB, 0x30FB}, {0xFE10, 0xFE1F},
-    {0xFE30, 0xFE4F}, {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65},
-};
-
-constexpr Range kControl[] = {
-    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x200B, 0x200F},
-    {0x202A, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
-};
-
-// Punctuation, symbols and combining marks outside ASCII that belong to no script.
-constexpr Range kCommon[] = {
-    {0x00A0, 0x00BF}, {0x00D7, 0x00D7}, {0x00F7, 0x00F7},
-    {0x0300, 0x036F}, {0x2000, 0x2BFF}, {0x2E00, 0x2E7F},
-};
-
-bool IsAsciiPunctuation(char32_t c) {
-    return c < 0x80 && c > 0x20 && c != 0x7F && !(c >= '0' && c <= '9') &&
-           !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z');
-}
-
-// The face a character asks for itself; empty for common characters, which borrow one.
-std::optional<Face> OwnFace(char32_t c, const LanguageFaces& faces) {
-    if (IsArabicScript(c)) return Face::Arabic;
-    if (IsCjk(c)) return faces.cjk;
-    if (IsCommon(c)) return std::nullopt;
-    return faces.primary;
 }
 
 void FillBorrowedFaces(std::u32string_view text, const LanguageFaces& faces,
@@ -81,30 +65,14 @@ void FillBorrowedFaces(std::u32string_view text, const LanguageFaces& faces,
 
 }  // namespace
 
-bool IsArabicScript(char32_t c) {
-    return InRanges(c, kArabic);
-}
-bool IsCjk(char32_t c) {
-    return InRanges(c, kCjk);
-}
-bool IsCjkPunctuation(char32_t c) {
-    return InRanges(c, kCjkPunctuation);
-}
-
 bool IsSpace(char32_t c) {
-    return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A && c != 0x2007);
-}
-
-bool IsDigit(char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+    return u_isWhitespace(static_cast<UChar32>(c));
 }
 
 bool IsControl(char32_t c) {
-    return InRanges(c, kControl);
-}
-
-bool IsCommon(char32_t c) {
-    return c == ' ' || IsAsciiPunctuation(c) || IsControl(c) || InRanges(c, kCommon);
+    const auto u = static_cast<UChar32>(c);
+    return u_charType(u) == U_CONTROL_CHAR ||
+           u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 std::vector<Face> AssignFaces(std::u32string_view text, std::string_view languageKey,

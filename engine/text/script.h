@@ -1,6 +1,7 @@
 #pragma once
-// Script runs: which face draws each character. SDL_ttf has no fallback of its own, so every
-// string is cut into runs of one face before it is measured or drawn.
+// Script runs: which face draws each character, by its Unicode script and width (from ICU).
+// SDL_ttf has no fallback of its own, so every string is cut into runs of one face before it is
+// measured or drawn.
 
 #include <functional>
 #include <string>
@@ -11,21 +12,17 @@
 
 namespace engine {
 
-// Character classes, as far as the ten languages need them (not the whole of Unicode).
-bool IsArabicScript(char32_t c);    // Arabic letters, marks, digits and punctuation
-bool IsCjk(char32_t c);             // Han, Kana, Hangul, CJK punctuation, fullwidth forms
-bool IsCjkPunctuation(char32_t c);  // CJK symbols and punctuation, fullwidth punctuation
-bool IsSpace(char32_t c);           // spaces a line may break at (not the no-break space)
-bool IsDigit(char32_t c);           // ASCII and Arabic-Indic digits
-bool IsControl(char32_t c);         // control and invisible format characters
-// Spaces, punctuation, symbols and marks: they take the face of their neighbours.
-bool IsCommon(char32_t c);
+// Spaces a line may break at, tabs included (not the no-break spaces).
+bool IsSpace(char32_t c);
+// Control and invisible format characters, drawn as nothing.
+bool IsControl(char32_t c);
 
 // Answers whether a face has a glyph for a character (FontLibrary::Provides).
 using GlyphCheck = std::function<bool(Face, char32_t)>;
 
-// One face per code point: Arabic letters to the Arabic face, CJK to the language's CJK face,
-// common characters to the face of the character before them (else after them), the rest to
+// One face per code point: Arabic to the Arabic face; Han, kana, Hangul and wide or fullwidth
+// forms (CJK punctuation, "ＡＢＣ") to the language's CJK face; marks, spaces, punctuation and
+// symbols to the face of the character before them (else after them); digits and the rest to
 // the language's primary face. With provides, a character its face lacks moves to the first
 // face in FallbackOrder that has it (and stays put when none has).
 std::vector<Face> AssignFaces(std::u32string_view text, std::string_view languageKey,

@@ -42,6 +42,13 @@ TEST(ScriptRuns, MixedStringsSplitByScriptAndLanguage) {
           {"」", Face::CjkSimplified}}},
         {"English", "...!", {{"...!", Face::Latin}}},
         {"English", "  日本", {{"  日本", Face::CjkSimplified}}},
+        // Fullwidth letters and digits are set with CJK text; marks stay with their letter.
+        {"Japanese", "ＣＰＵ１ ok", {{"ＣＰＵ１ ok", Face::CjkJapanese}}},
+        {"English", "ＣＰＵ ok", {{"ＣＰＵ ", Face::CjkSimplified}, {"ok", Face::Latin}}},
+        {"Arabic", "مَرحَبًا e\u0301", {{"مَرحَبًا ", Face::Arabic}, {"e\u0301", Face::Latin}}},
+        {"English", "\u1100\u1161!", {{"\u1100\u1161!", Face::CjkSimplified}}},
+        // Digits are the language's own, not borrowed from the letters before them.
+        {"English", "日本 120", {{"日本 ", Face::CjkSimplified}, {"120", Face::Latin}}},
     };
     for (const Case& c : cases) {
         const auto runs = SplitScriptRuns(c.text, c.language);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/text/breaks.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -182,6 +183,29 @@ struct StyleState {
     }
 };
 
+// The visible code points, each decoded once as Walk cut it (a tag between two bytes of a
+// broken sequence must not join them).
+std::u32string VisibleCodePoints(std::string_view rich) {
+    std::u32string out;
+    Walk(
+        rich, [](const Tag&, std::string_view) {},
+        [&](std::string_view raw) {
+            std::size_t pos = 0;
+            out.push_back(NextCodePoint(raw, pos));
+        });
+    return out;
+}
+
+// How many code points the first count grapheme clusters of text hold.
+std::size_t CodePointsOfGraphemes(std::u32string_view text, int count) {
+    const std::vector<bool> starts = GraphemeStarts(text);
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (starts[i] && seen++ == count) return i;
+    }
+    return count <= 0 ? 0 : text.size();
+}
+
 }  // namespace
 
 std::optional<SDL_Color> ParseColor(std::string_view value) {
@@ -215,15 +239,13 @@ std::string PlainText(std::string_view rich) {
 }
 
 int VisibleLength(std::string_view rich) {
-    int count = 0;
-    Walk(
-        rich, [](const Tag&, std::string_view) {}, [&](std::string_view) { ++count; });
-    return count;
+    const std::vector<bool> starts = GraphemeStarts(VisibleCodePoints(rich));
+    return static_cast<int>(std::count(starts.begin(), starts.end(), true));
 }
 
 std::string VisiblePrefix(std::string_view rich, int count) {
     std::string out;
-    int left = std::max(count, 0);
+    std::size_t left = CodePointsOfGraphemes(VisibleCodePoints(rich), count);
     Walk(
         rich, [&](const Tag&, std::string_view raw) { out += raw; },
         [&](std::string_view raw) {

@@ -30,10 +30,12 @@ std::vector<RichSpan> ParseRichText(std::string_view rich);
 
 // The visible text alone.
 std::string PlainText(std::string_view rich);
-// Number of visible code points (what a typewriter counts).
+// Number of visible characters as a reader counts them, a letter and its marks as one
+// (grapheme clusters): what a typewriter steps through.
 int VisibleLength(std::string_view rich);
-// rich with every tag kept but only its first count visible code points; it closes nothing the
-// source did not close, so a prefix parses with the styles of the full text.
+// rich with every tag kept but only its first count visible characters (grapheme clusters, so
+// no letter is shown without its marks); it closes nothing the source did not close, so a
+// prefix parses with the styles of the full text.
 std::string VisiblePrefix(std::string_view rich, int count);
 
 // A colour tag's value: "#RRGGBB", "#RRGGBBAA" or a name (red, green, blue, yellow, orange,

@@ -74,7 +74,7 @@ TEST(RichText, ColorValues) {
     EXPECT_EQ(ParseColor(""), std::nullopt);
 }
 
-TEST(RichText, VisiblePrefixKeepsEveryTagAndCountsCodePoints) {
+TEST(RichText, VisiblePrefixKeepsEveryTagAndCountsCharacters) {
     struct Case {
         const char* rich;
         int count;
@@ -92,10 +92,30 @@ TEST(RichText, VisiblePrefixKeepsEveryTagAndCountsCodePoints) {
         {"<i>x", 2, "<i"},
         {"a</b>b", 3, "a</"},
         {"x", -1, ""},
+        // A letter comes with its marks, even when a tag sits between them.
+        {"e\u0301<b>x</b>", 1, "e\u0301<b></b>"},
+        {"مَرحبا", 1, "مَ"},
+        {"<color=red>か</color>\u3099き", 1, "<color=red>か</color>\u3099"},
+        {"\U0001F1E9\U0001F1EA!", 1, "\U0001F1E9\U0001F1EA"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VisiblePrefix(c.rich, c.count), c.expected) << c.rich << " @" << c.count;
     }
+}
+
+TEST(RichText, VisibleLengthCountsCharactersAsAReaderSeesThem) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0},
+        {"<b></b>", 0},
+        {"abc", 3},
+        {"cafe\u0301", 4},
+        {"مَرحَبًا", 5},
+        {"<b>か</b>\u3099", 1},
+        {"\u1100\u1161\u11A8", 1},
+        {"a\r\nb", 3},
+    };
+    for (const auto& [rich, length] : cases)
+        EXPECT_EQ(VisibleLength(rich), length) << rich;
 }
 
 TEST(RichText, EveryPrefixShowsTheFirstCharactersInTheirFullStyle) {

@@ -155,6 +155,16 @@ SDL_Surface* Rasterise(const std::string& svg, int width, int height) {
     return converted;
 }
 
+// Flips a surface left to right in place.
+void Mirror(SDL_Surface* image) {
+    SDL_LockSurface(image);
+    for (int y = 0; y < image->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+        std::reverse(row, row + image->w);
+    }
+    SDL_UnlockSurface(image);
+}
+
 struct Cell {
     std::string name;
     std::string label;
@@ -265,6 +275,9 @@ void BlitNineSlice(SDL_Surface* image, SDL_Surface* target, const SDL_Rect& dest
 // line, "NAME X Y W H" in canvas pixels (top-left corner, y down), drawn in file order. Four
 // more numbers (left bottom right top) draw the sprite as a nine-slice from its nominal size.
 // NAME is a path relative to the layout file's "root DIR" line, or to the file's folder.
+// A line "tint R G B A" multiplies the sprites after it by that colour, as the game's
+// materials do (the night tint, a lantern's fade); "tint 255 255 255 255" ends it. A negative
+// W draws the sprite mirrored, as a node with x scale -1 shows it.
 int Compose(const fs::path& layout, const fs::path& out) {
     std::ifstream in(layout);
     std::string line;
@@ -282,6 +295,7 @@ int Compose(const fs::path& layout, const fs::path& out) {
     SDL_Surface* canvas = NewCanvas(width, height);
     SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, r, g, b));
     fs::path root = layout.parent_path();
+    std::array<int, 4> tint{255, 255, 255, 255};
     int failures = 0;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
@@ -289,6 +303,10 @@ int Compose(const fs::path& layout, const fs::path& out) {
         if (!(fields >> name)) continue;
         if (name == "root") {
             fields >> root;
+            continue;
+        }
+        if (name == "tint") {
+            fields >> tint[0] >> tint[1] >> tint[2] >> tint[3];
             continue;
         }
         double x = 0;
@@ -303,14 +321,23 @@ int Compose(const fs::path& layout, const fs::path& out) {
         int nominalW = 0;
         int nominalH = 0;
         const bool sized = NominalSize(svg, nominalW, nominalH);
+        const bool mirrored = w < 0;
+        if (mirrored) {
+            x += w;
+            w = -w;
+        }
         SDL_Surface* image =
             sliced && sized ? Rasterise(svg, nominalW, nominalH)
                             : Rasterise(svg, static_cast<int>(w + 0.5), static_cast<int>(h + 0.5));
+        if (image && mirrored) Mirror(image);
         if (!image) {
             std::cerr << name << ": " << IMG_GetError() << "\n";
             ++failures;
             continue;
         }
+        SDL_SetSurfaceColorMod(image, static_cast<Uint8>(tint[0]), static_cast<Uint8>(tint[1]),
+                               static_cast<Uint8>(tint[2]));
+        SDL_SetSurfaceAlphaMod(image, static_cast<Uint8>(tint[3]));
         SDL_Rect area{static_cast<int>(x + 0.5), static_cast<int>(y + 0.5),
                       static_cast<int>(w + 0.5), static_cast<int>(h + 0.5)};
         if (sliced) {

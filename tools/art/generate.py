@@ -27,10 +27,11 @@ import public
 import rooms
 import tenants
 import tower
+import waiters
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FAMILIES = (background, tower, rooms, furniture, facilities, public, interface, loading, effects,
-            tenants)
+            tenants, waiters)
 
 
 def collect():
@@ -59,6 +60,26 @@ def write(sprites, out, prefixes):
     (out / "sprites.json").write_text(text + "\n")
 
 
+def dumps(value, indent=0):
+    """JSON with one key per line and short lists of numbers kept on one line."""
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        items = [f"{pad}{json.dumps(k)}: {dumps(v, indent + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    if isinstance(value, list) and not all(isinstance(v, (int, float)) for v in value):
+        items = [pad + dumps(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    return json.dumps(value)
+
+
+def write_manifests(out):
+    """Files a family writes beside the sprite folder (clip tables), from its `manifests`,
+    which reads the repository's content."""
+    for family in FAMILIES:
+        for name, data in getattr(family, "manifests", lambda _: {})(ROOT / "content").items():
+            (out / name).write_text(dumps(data) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", type=pathlib.Path, default=ROOT / "content" / "sprites")
@@ -68,6 +89,7 @@ def main():
     args = parser.parse_args()
     sprites = collect()
     write(sprites, args.out, args.prefixes)
+    write_manifests(args.out.parent)
     if args.previews:
         previews.write_all(args.previews, args.out, sprites)
     print(f"{len(sprites)} sprites -> {args.out}")

@@ -4,11 +4,21 @@ so a room's furniture, the tower and the street can be judged as a whole.
 World positions are in units (y up) and use each sprite's pivot, like the game.
 """
 
+import json
 import pathlib
 
 import facilities
 import furniture
+import public
+import waiters
 from shapes import U
+
+PUBLIC_X, PUBLIC_Y = -16, 3.5        # where the game puts the public building
+NIGHT = "tint 128 128 128 255"       # the night tint; lantern sprites go untinted
+DAY = "tint 255 255 255 255"
+
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 
 class Layout:
@@ -21,13 +31,16 @@ class Layout:
         self.background = background
         self.lines = []
 
-    def put(self, name, x, y, width=None, height=None):
-        """Draws a sprite with its pivot at world (x, y), at its nominal size unless given."""
+    def put(self, name, x, y, width=None, height=None, mirrored=False):
+        """Draws a sprite with its pivot at world (x, y), at its nominal size unless given;
+        mirrored as a node with x scale -1 shows it."""
         w_px, h_px, (pvx, pvy) = self.info[name]
         w = (width if width is not None else w_px / U) * self.scale
         h = (height if height is not None else h_px / U) * self.scale
-        left = (x - self.left) * self.scale - pvx * w
+        left = (x - self.left) * self.scale - (1 - pvx if mirrored else pvx) * w
         top = (self.top - y) * self.scale - (1 - pvy) * h
+        if mirrored:
+            left, w = left + w, -w
         self.lines.append(f"{name} {left:.1f} {top:.1f} {w:.1f} {h:.1f}")
 
     def write(self, path, root):
@@ -175,6 +188,80 @@ def tower_sheet(sprites, left=-23, bottom=-7, width=42, height=78, scale=12):
     return layout
 
 
+def _customer(layout, look, at, clips, mirrored):
+    """A tenant at a place, if the tenant figures are drawn: the first of the clips it has."""
+    prefix = f"tenant/look{look}/"
+    names = sorted(n for n in layout.info if n.startswith(prefix))
+    for wanted in clips:
+        for name in names:
+            if name[len(prefix):].startswith(wanted):
+                layout.put(name, PUBLIC_X + at[0], PUBLIC_Y + at[1], mirrored=mirrored)
+                return
+
+
+def shop_sheet(sprites, kind, night, left=-23.5, bottom=-1.5, width=21, height=10.5,
+               scale=48):
+    """The cafe or the dining hall open on its street: every waiter in the serving window
+    (taking, handing over, waiting), a customer at each serving place and the longest
+    line; at night under the game's tint with the lit windows."""
+    layout = Layout(sprites, left, bottom, width, height, scale)
+    places = waiters.manifest(json.loads((ROOT / "content" / "Data.json").read_text()))[
+        "places"][kind]
+    layout.lines.append(NIGHT if night else DAY)
+    layout.put("bg/sky_night" if night else "bg/sky_day", -2, 33)
+    layout.lines.append(DAY if night else DAY)
+    if night:
+        layout.put("bg/city_night", -2, 7)
+        layout.lines.append(NIGHT)
+    else:
+        layout.put("bg/city_day", -2, 7)
+    layout.put("bg/street", -2, 0)
+    layout.put("bg/lamp_post", -10.8, -0.3)
+    layout.put("tower/lobby", 0, 3)
+    layout.put(f"public/{kind}", PUBLIC_X, PUBLIC_Y)
+    if night:
+        layout.lines.append(DAY)
+        layout.put(f"public/{kind}_lit", PUBLIC_X, PUBLIC_Y)
+        layout.put("tower/lantern_glow", -10.8, 3.6)
+        layout.lines.append(NIGHT)
+    clips = ("trade2", "wait0", "trade3", "wait3")
+    for k, (x, y) in enumerate(places["waiter"]):
+        layout.put(f"public/waiter_{kind}{k}/{clips[k % len(clips)]}", PUBLIC_X + x,
+                   PUBLIC_Y + y)
+    layout.put(f"public/{kind}_counter", PUBLIC_X, PUBLIC_Y)
+    # At the counter a customer keeps the walk's facing (right); in the line it stands
+    # turned back toward the counter (x scale -1).
+    for k, at in enumerate(places["serve"]):
+        _customer(layout, (3 * k + 1) % 16, at, ("counter", "walkBack", "stand"), False)
+    for k, at in enumerate(places["queue"]):
+        _customer(layout, (5 * k + 2) % 16, at, ("stand", "idle"), True)
+    return layout
+
+
+def public_sheet(sprites, night):
+    """Every look of the public building side by side: the lot, the construction with its
+    countdown plate, the cafe and the dining hall closed (their doors and shutters)."""
+    layout = Layout(sprites, -1, -1, 44, 8.5, 32)
+    layout.lines.append(NIGHT if night else DAY)
+    for i, look in enumerate(("lot", "construction", "cafe", "dining")):
+        x = 4.5 + 11 * i
+        layout.put("bg/street", x, 0)
+        layout.put(f"public/{look}", x, 3.5)
+        if look in ("cafe", "dining"):
+            if night:
+                layout.lines.append(DAY)
+                layout.put(f"public/{look}_lit", x, 3.5)
+                layout.lines.append(NIGHT)
+            layout.put(f"public/{look}_counter", x, 3.5)
+            layout.put(f"public/door_closed_{look}", x, 3.5)
+        if look == "construction":
+            cx, cy = public.COUNTDOWN
+            layout.lines.append(DAY)
+            layout.put("room/timer_badge", x + cx, 3.5 + cy)
+            layout.lines.append(NIGHT if night else DAY)
+    return layout
+
+
 def write_all(folder, sprites_root, sprites):
     folder = pathlib.Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -185,6 +272,13 @@ def write_all(folder, sprites_root, sprites):
         "tower": tower_sheet(sprites),
         "ground": tower_sheet(sprites, -23, -7, 42, 22, 28),
         "top": tower_sheet(sprites, -12, 56, 28, 16, 28),
+        "cafe": shop_sheet(sprites, "cafe", False),
+        "cafe_night": shop_sheet(sprites, "cafe", True),
+        "dining": shop_sheet(sprites, "dining", False),
+        "dining_night": shop_sheet(sprites, "dining", True),
+        "dining_phone": shop_sheet(sprites, "dining", True, -26, -2, 20.25, 12, 26.67),
+        "public": public_sheet(sprites, False),
+        "public_night": public_sheet(sprites, True),
     }
     for name, layout in sheets.items():
         layout.write(folder / f"{name}.txt", pathlib.Path(sprites_root).resolve())

@@ -225,6 +225,71 @@ def cover(s):
     _pipe(s, [(w - 20, -4), (w - 20, h - 20)], P.GREY, 5)
 
 
+# --- panel pictures --------------------------------------------------------------------------
+# The facility panel shows the selected unit large (the world drawing at 2.5 times, its
+# native size, so machine and box pictures share a height), four unit icons in slots, and
+# the owned / not owned icon of each extra unit. A unit at level 0 shows its empty base with
+# the outline of what can stand there.
+
+PANEL_SCALE = 2.5
+ICON = 140
+DRAW = {("water", "machine"): water_machine, ("water", "box"): water_box,
+        ("electric", "machine"): electric_machine, ("electric", "box"): electric_box}
+
+
+def panel_picture(theme, unit, level):
+    w, h = MACHINE if unit == "machine" else BOX
+    s = Svg(w * PANEL_SCALE, h * PANEL_SCALE)
+    draw = DRAW[(theme, unit)]
+    with s.placed(0, 0, PANEL_SCALE):
+        if level == 0:
+            with s.group(opacity=0.28):
+                draw(s.sub(w, h, mono=P.GREY_DARK), 1)
+        draw(s.sub(w, h), level)
+    return s
+
+
+# What of each unit's top-level drawing an icon shows (x, y, w, h in its sprite pixels).
+ICON_VIEW = {"machine": (0, 4, 96, 105), "box": (0, 0, 48, 109)}
+
+
+def unit_icon(theme, unit, on):
+    """A slot icon: the unit at its top level fitted into the tile, or its grey shape when
+    the extra unit is not owned yet."""
+    w, h = MACHINE if unit == "machine" else BOX
+    vx, vy, vw, vh = ICON_VIEW[unit]
+    s = Svg(ICON, ICON)
+    scale = min(112 / vw, 112 / vh)
+    with s.placed((ICON - vw * scale) / 2 - vx * scale, (ICON - vh * scale) / 2 - vy * scale,
+                  scale):
+        DRAW[(theme, unit)](s.sub(w, h, mono=None if on else P.GREY), 3)
+    return s
+
+
+def badge_complete(s):
+    """The completion rosette; the game writes the percentage in its middle."""
+    c = s.width / 2
+    cy = c - 8
+    for side in (-1, 1):
+        x = c + side * 22
+        s.polygon([(x - 16, cy + 30), (x + 16, cy + 30), (x + 18 * side + 8, cy + 74),
+                   (x + 6 * side, cy + 62), (x - 8 + side * 4, cy + 76)],
+                  fill=S.vertical(s, P.light(P.RED, 0.2), P.dark(P.RED, 0.1)),
+                  stroke=P.dark(P.RED, 0.55), stroke_width=4, stroke_linejoin="round")
+    pts = []
+    for i in range(48):
+        a = math.radians(i * 7.5)
+        r = 60 if i % 2 == 0 else 54
+        pts.append((c + r * math.cos(a), cy + r * math.sin(a)))
+    s.polygon(pts, fill=S.vertical(s, P.light(P.GOLD, 0.35), P.mix(P.GOLD, P.ORANGE, 0.3)),
+              stroke=P.dark(P.GOLD, 0.55), stroke_width=4, stroke_linejoin="round")
+    s.circle(c, cy, 44, fill=S.vertical(s, P.UI_CARD, P.dark(P.UI_PANEL, 0.06)),
+             stroke=P.dark(P.GOLD, 0.45), stroke_width=4)
+    s.circle(c, cy, 38, fill="none", stroke=P.light(P.GOLD, 0.2), stroke_width=2.5)
+    s.path(f"M{c - 34:.1f} {cy - 28:.1f} A46 46 0 0 1 {c + 8:.1f} {cy - 50:.1f}",
+           fill="none", stroke="#FFFFFF", stroke_width=5, stroke_linecap="round", opacity=0.6)
+
+
 # --- catalogue -----------------------------------------------------------------------------------
 
 
@@ -242,4 +307,15 @@ def sprites():
         s = Svg(rooms.W, rooms.H)
         draw(s)
         out.append((f"facility/{name}", s, {}))
+    for theme in THEMES:
+        for unit in ("machine", "box"):
+            for level in range(4):
+                out.append((f"facility/panel_{theme}_{unit}_{level}",
+                            panel_picture(theme, unit, level), {}))
+        out.append((f"facility/icon_{theme}_machine", unit_icon(theme, "machine", True), {}))
+        out.append((f"facility/icon_{theme}_box_on", unit_icon(theme, "box", True), {}))
+        out.append((f"facility/icon_{theme}_box_off", unit_icon(theme, "box", False), {}))
+    s = Svg(160, 160)
+    badge_complete(s)
+    out.append(("ui/badge_complete", s, {}))
     return out

@@ -25,13 +25,14 @@ import loading
 import previews
 import public
 import rooms
+import shop_panel
 import tenants
 import tower
 import waiters
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FAMILIES = (background, tower, rooms, furniture, facilities, public, interface, loading, effects,
-            tenants, waiters)
+            tenants, waiters, shop_panel)
 
 
 def collect():

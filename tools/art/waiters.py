@@ -72,7 +72,7 @@ TRADE = (
     dict(REST, near=(18, 150), far=(10, 40), hold=True),
     dict(REST, lean=6, near=(74, 94), far=(14, 50), hold=True, face="open"),
     dict(REST, lean=6, near=(74, 96), far=(14, 50), face="happy", palm=True),
-    dict(REST, lean=14, near=(8, 14), far=(6, 10), head_dy=0.5, face="happy"),
+    dict(REST, lean=22, near=(12, 20), far=(8, 14), head_dy=1.2, face="happy"),
 )
 CLIPS = {
     "wait": {"poses": WAIT, "sequence": [0, 1, 0, 1, 0, 1, 2, 1, 0, 1, 3, 3, 1, 0, 1, 0],

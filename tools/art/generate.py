@@ -62,15 +62,16 @@ def write(sprites, out, prefixes):
 
 
 def dumps(value, indent=0):
-    """JSON with one key per line and short lists of numbers kept on one line."""
+    """JSON with one key per line; lists of numbers and objects of numbers on one line."""
     pad = " " * (indent + 1)
-    if isinstance(value, dict):
+    scalar = (int, float)
+    if isinstance(value, dict) and not all(isinstance(v, scalar) for v in value.values()):
         items = [f"{pad}{json.dumps(k)}: {dumps(v, indent + 1)}" for k, v in value.items()]
         return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    if isinstance(value, list) and not all(isinstance(v, (int, float)) for v in value):
+    if isinstance(value, list) and not all(isinstance(v, scalar) for v in value):
         items = [pad + dumps(v, indent + 1) for v in value]
         return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-    return json.dumps(value)
+    return json.dumps(value, separators=(", ", ": "))
 
 
 def write_manifests(out):

@@ -195,7 +195,7 @@ def _customer(layout, look, at, clips, mirrored):
     for wanted in clips:
         for name in names:
             if name[len(prefix):].startswith(wanted):
-                layout.put(name, PUBLIC_X + at[0], PUBLIC_Y + at[1], mirrored=mirrored)
+                layout.put(name, PUBLIC_X + at["x"], PUBLIC_Y + at["y"], mirrored=mirrored)
                 return
 
 
@@ -225,9 +225,9 @@ def shop_sheet(sprites, kind, night, left=-23.5, bottom=-1.5, width=21, height=1
         layout.put("tower/lantern_glow", -10.8, 3.6)
         layout.lines.append(NIGHT)
     clips = ("trade2", "wait0", "trade3", "wait3")
-    for k, (x, y) in enumerate(places["waiter"]):
-        layout.put(f"public/waiter_{kind}{k}/{clips[k % len(clips)]}", PUBLIC_X + x,
-                   PUBLIC_Y + y)
+    for k, at in enumerate(places["waiter"]):
+        layout.put(f"public/waiter_{kind}{k}/{clips[k % len(clips)]}", PUBLIC_X + at["x"],
+                   PUBLIC_Y + at["y"])
     layout.put(f"public/{kind}_counter", PUBLIC_X, PUBLIC_Y)
     # At the counter a customer keeps the walk's facing (right); in the line it stands
     # turned back toward the counter (x scale -1).

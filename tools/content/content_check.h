@@ -1,15 +1,16 @@
 #pragma once
 // CheckContent: every problem of the content the game loads, through the game's and the
 // engine's own loaders: "Data" with its language parts, the 24 room templates, the interface
-// translations and the sprite manifest, plus the sprites "Data" names. Each problem is one
-// ContentError naming the file and the field. Shared by the content_check tool and its test,
-// so it lives in a header.
+// translations, the sprite manifest, the waiters' clips and places, plus the sprites "Data"
+// names. Each problem is one ContentError naming the file and the field. Shared by the
+// content_check tool and its test, so it lives in a header.
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/content/content_library.h"
@@ -136,6 +137,171 @@ inline Problems CheckSpriteReferences(const engine::ContentLibrary& library) {
     return problems;
 }
 
+// Figures drawn as numbered sprites, in the form the art generator writes their manifest:
+//   "frameSize": [w, h] (units), "pivot": [x, y] (fractions of the frame),
+//   "clips": { name: { "drawings": n, "sequence": [d, ...], "fps": f, "loop": b } }
+// Every figure, named by its sprite prefix ("public/waiter_cafe0/"), has every drawing
+// "<prefix><clip><d>" for d below the clip's drawings, and a sequence only plays those.
+inline void CheckFigureClips(const engine::ContentLibrary& library,
+                             const engine::ContentReader& manifest,
+                             const std::vector<std::string>& prefixes, Problems& problems) {
+    CollectProblem(problems, [&] {
+        const std::vector<float> frame = manifest.FloatArray("frameSize");
+        if (frame.size() != 2 || frame[0] <= 0 || frame[1] <= 0)
+            manifest.Fail("frameSize", "needs 2 positive numbers (width, height in units)");
+    });
+    CollectProblem(problems, [&] {
+        const std::vector<float> pivot = manifest.FloatArray("pivot");
+        if (pivot.size() != 2 || pivot[0] < 0 || pivot[0] > 1 || pivot[1] < 0 || pivot[1] > 1)
+            manifest.Fail("pivot", "needs 2 numbers from 0 to 1 (x, y of the frame)");
+    });
+    CollectProblem(problems, [&] {
+        const engine::ContentReader clips = manifest.Object("clips");
+        for (const std::string& name : clips.Keys()) {
+            CollectProblem(problems, [&] {
+                const engine::ContentReader clip = clips.Object(name);
+                const int drawings = clip.Int("drawings");
+                if (drawings < 1) clip.Fail("drawings", "must be at least 1");
+                const std::vector<int> sequence = clip.IntArray("sequence", 1);
+                for (std::size_t i = 0; i < sequence.size(); ++i) {
+                    if (sequence[i] < 0 || sequence[i] >= drawings) {
+                        clip.Fail("sequence[" + std::to_string(i) + "]",
+                                  "plays drawing " + std::to_string(sequence[i]) + " of " +
+                                      std::to_string(drawings));
+                    }
+                }
+                if (clip.Float("fps") <= 0) clip.Fail("fps", "must be above 0");
+                clip.Bool("loop");
+                for (const std::string& prefix : prefixes) {
+                    for (int d = 0; d < drawings; ++d) {
+                        const std::string sprite = prefix + name + std::to_string(d);
+                        if (IsFile(SpriteFile(library, sprite))) continue;
+                        CollectProblem(problems, [&] {
+                            clip.Fail("", "needs the sprite \"" + sprite + "\" but there is no " +
+                                              library.DisplayName("sprites/" + sprite + ".svg"));
+                        });
+                    }
+                }
+            });
+        }
+    });
+}
+
+// What the cafe and dining-hall panel allow: the most waiters of each, and the highest line
+// level (the panel's cap value + 1).
+inline constexpr int kCafeWaiters = 2;
+inline constexpr int kDiningWaiters = 4;
+inline constexpr int kCafeLineLevels = 10;
+inline constexpr int kDiningLineLevels = 15;
+// The customer is paid and walks off this long after the waiter starts handing over.
+inline constexpr float kTradeSeconds = 2.6f;
+
+// "Waiters": the waiter figures of both shops with their clips, and the places the scene
+// stands them, their customers and the line on (building units):
+//   { "waiters": {"cafe": 2, "dining": 4}, "frameSize", "pivot", "clips": {"wait", "trade"},
+//     "places": { "cafe": { "waiter": [{"x", "y"}...], "serve": [...], "queue": [...] }, ... } }
+// Sprites are "public/waiter_<shop><k>/<clip><d>". The line needs a place for the longest
+// line "Data" allows, lineValue x the highest line level.
+inline Problems CheckWaiters(const engine::ContentLibrary& library) {
+    auto asset = library.LoadContentAsset("Waiters");
+    if (!asset) return {asset.Error()};
+    int lineValue = 0;
+    if (auto data = library.LoadContentAsset("Data")) {
+        try {
+            lineValue = engine::ContentReader(std::move(data).Value()).Int("lineValue");
+        } catch (const engine::ContentError&) {
+        }  // already reported with "Data"
+    }
+    Problems problems;
+    CollectProblem(problems, [&] {
+        const engine::ContentReader manifest(std::move(asset).Value());
+        struct Shop {
+            const char* name;
+            int waiters;
+            int lineLevels;
+        };
+        const Shop shops[] = {{"cafe", kCafeWaiters, kCafeLineLevels},
+                              {"dining", kDiningWaiters, kDiningLineLevels}};
+        std::vector<std::string> prefixes;
+        CollectProblem(problems, [&] {
+            const engine::ContentReader counts = manifest.Object("waiters");
+            for (const Shop& shop : shops) {
+                CollectProblem(problems, [&] {
+                    if (counts.Int(shop.name) != shop.waiters) {
+                        counts.Fail(shop.name, "expected " + std::to_string(shop.waiters) +
+                                                   " waiters, as many as can be hired");
+                    }
+                });
+            }
+        });
+        for (const Shop& shop : shops) {
+            for (int k = 0; k < shop.waiters; ++k)
+                prefixes.push_back("public/waiter_" + std::string(shop.name) + std::to_string(k) +
+                                   "/");
+        }
+        CheckFigureClips(library, manifest, prefixes, problems);
+        // What a clip lacks is reported above; here only what these two clips must be.
+        CollectProblem(problems, [&] {
+            const engine::ContentReader clips = manifest.Object("clips");
+            CollectProblem(problems, [&] {
+                if (!clips.Object("wait").Bool("loop", true))
+                    clips.Fail("wait.loop",
+                               "must be true: the waiter waits until a customer comes");
+            });
+            CollectProblem(problems, [&] {
+                const engine::ContentReader trade = clips.Object("trade");
+                if (trade.Bool("loop", false))
+                    trade.Fail("loop", "must be false: it plays once a sale");
+                float frames = 0;
+                float fps = 0;
+                try {
+                    frames = static_cast<float>(trade.IntArray("sequence").size());
+                    fps = trade.Float("fps");
+                } catch (const engine::ContentError&) {
+                    return;  // reported with the clip
+                }
+                if (fps <= 0) return;  // so is this
+                const float seconds = frames / fps;
+                if (seconds > kTradeSeconds + 1e-3f) {
+                    trade.Fail("sequence", "lasts " + std::to_string(seconds) +
+                                               " s, longer than the sale's 2.6 s");
+                }
+            });
+        });
+        CollectProblem(problems, [&] {
+            const engine::ContentReader places = manifest.Object("places");
+            for (const Shop& shop : shops) {
+                CollectProblem(problems, [&] {
+                    const engine::ContentReader at = places.Object(shop.name);
+                    const auto read = [&](const char* list, std::size_t least) {
+                        std::vector<std::pair<float, float>> points;
+                        for (const engine::ContentReader& point : at.Array(list, least))
+                            points.emplace_back(point.Float("x"), point.Float("y"));
+                        return points;
+                    };
+                    for (const char* list : {"waiter", "serve"}) {
+                        CollectProblem(problems, [&] {
+                            if (read(list, 0).size() != static_cast<std::size_t>(shop.waiters)) {
+                                at.Fail(list, "needs one place per waiter, " +
+                                                  std::to_string(shop.waiters));
+                            }
+                        });
+                    }
+                    const auto queue =
+                        read("queue", static_cast<std::size_t>(lineValue * shop.lineLevels));
+                    for (std::size_t i = 1; i < queue.size(); ++i) {
+                        if (queue[i] == queue[i - 1]) {
+                            at.Fail("queue[" + std::to_string(i) + "]",
+                                    "stands on the place before it");
+                        }
+                    }
+                });
+            }
+        });
+    });
+    return problems;
+}
+
 // Everything above, for the content folder at `root`.
 inline Problems CheckContent(const std::filesystem::path& root) {
     std::error_code error;
@@ -149,6 +315,7 @@ inline Problems CheckContent(const std::filesystem::path& root) {
     Append(problems, CheckTranslations(library));
     Append(problems, CheckSpriteManifest(library));
     Append(problems, CheckSpriteReferences(library));
+    Append(problems, CheckWaiters(library));
     return problems;
 }
 

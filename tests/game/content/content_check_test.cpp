@@ -312,6 +312,71 @@ const BrokenCase kBrokenCases[] = {
          c.Write("sprites/sprites.json", json{{"bg/tree", json::object()}});
      },
      "content/sprites/sprites.json", "sprites", "missing"},
+    // --- The waiters ---
+    {"a waiter drawing missing",
+     [](const ContentCopy& c) {
+         c.Remove("sprites/public/waiter_dining3/trade4.svg");
+         EditJson(c, "sprites/sprites.json",
+                  [](json& j) { j["sprites"].erase("public/waiter_dining3/trade4"); });
+     },
+     "content/Waiters.json", "clips.trade",
+     "needs the sprite \"public/waiter_dining3/trade4\" but there is no "
+     "content/sprites/public/waiter_dining3/trade4.svg"},
+    {"a clip playing a drawing it does not have",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["clips"]["wait"]["sequence"][3] = 4; });
+     },
+     "content/Waiters.json", "clips.wait.sequence[3]", "plays drawing 4 of 4"},
+    {"a hand-over slower than the sale",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["clips"]["trade"]["fps"] = 4; });
+     },
+     "content/Waiters.json", "clips.trade.sequence", "longer than the sale's 2.6 s"},
+    {"a hand-over that loops",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["clips"]["trade"]["loop"] = true; });
+     },
+     "content/Waiters.json", "clips.trade.loop", "must be false"},
+    {"a waiting clip without its loop flag",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["clips"]["wait"].erase("loop"); });
+     },
+     "content/Waiters.json", "clips.wait.loop", "missing"},
+    {"a hand-over that never plays",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["clips"]["trade"]["fps"] = 0; });
+     },
+     "content/Waiters.json", "clips.trade.fps", "must be above 0"},
+    {"fewer dining-hall waiters than can be hired",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["waiters"]["dining"] = 3; });
+     },
+     "content/Waiters.json", "waiters.dining", "expected 4 waiters"},
+    {"a figure pivot outside its frame",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["pivot"] = {0.5, 2}; });
+     },
+     "content/Waiters.json", "pivot", "from 0 to 1"},
+    {"a waiter without a serving place",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["places"]["cafe"]["serve"].erase(1); });
+     },
+     "content/Waiters.json", "places.cafe.serve", "one place per waiter, 2"},
+    {"a line one place shorter than the longest",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) { j["places"]["dining"]["queue"].erase(14); });
+     },
+     "content/Waiters.json", "places.dining.queue", "expected at least 15 entries, found 14"},
+    {"two line places on one spot",
+     [](const ContentCopy& c) {
+         EditJson(c, "Waiters.json", [](json& j) {
+             auto& queue = j["places"]["cafe"]["queue"];
+             queue[4] = queue[3];
+         });
+     },
+     "content/Waiters.json", "places.cafe.queue[4]", "stands on the place before it"},
+    {"no waiters at all", [](const ContentCopy& c) { c.Remove("Waiters.json"); },
+     "content/Waiters.json", "", "not found"},
 };
 
 TEST(ContentCheckTest, EachBrokenThingIsOneProblemNamingItsFileAndField) {
@@ -328,6 +393,20 @@ TEST(ContentCheckTest, EachBrokenThingIsOneProblemNamingItsFileAndField) {
         EXPECT_EQ(problems[0].Field(), c.field) << problems[0].Text();
         EXPECT_NE(problems[0].Message().find(c.message), std::string::npos) << problems[0].Text();
     }
+}
+
+// The line's places come from "Data": a longer line there needs more places in both shops.
+TEST(ContentCheckTest, TwoQueuePlacesPerLineLevelNeedTwiceTheLine) {
+    ContentCopy copy;
+    EditJson(copy, "Data.json", [](json& j) { j["lineValue"] = 2; });
+    const Problems problems = CheckContent(copy.Root());
+    ASSERT_EQ(problems.size(), 2u) << Lines(problems);
+    EXPECT_EQ(problems[0].Field(), "places.cafe.queue");
+    EXPECT_NE(problems[0].Message().find("at least 20 entries, found 10"), std::string::npos)
+        << problems[0].Text();
+    EXPECT_EQ(problems[1].Field(), "places.dining.queue");
+    EXPECT_NE(problems[1].Message().find("at least 30 entries, found 15"), std::string::npos)
+        << problems[1].Text();
 }
 
 TEST(ContentCheckTest, ProblemsInSeveralFilesAreAllListedInLoadingOrder) {

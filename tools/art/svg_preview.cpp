@@ -159,7 +159,8 @@ SDL_Surface* Rasterise(const std::string& svg, int width, int height) {
 void Mirror(SDL_Surface* image) {
     SDL_LockSurface(image);
     for (int y = 0; y < image->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
         std::reverse(row, row + image->w);
     }
     SDL_UnlockSurface(image);
@@ -185,6 +186,7 @@ int Sheet(const fs::path& folder, const fs::path& out, double scale) {
     }
     std::vector<Cell> cells;
     int failures = 0;
+    Uint64 rasterTicks = 0;  // what the game would spend loading these at this scale
     for (const fs::path& file : files) {
         const std::string svg = ReadFile(file);
         int width = 0;
@@ -203,7 +205,9 @@ int Sheet(const fs::path& folder, const fs::path& out, double scale) {
             drawW = std::max(1, drawW * kMaxCell / longest);
             drawH = std::max(1, drawH * kMaxCell / longest);
         }
+        const Uint64 start = SDL_GetPerformanceCounter();
         cell.image = Rasterise(svg, drawW, drawH);
+        rasterTicks += SDL_GetPerformanceCounter() - start;
         if (!cell.image) {
             std::cerr << cell.name << ": " << IMG_GetError() << "\n";
             ++failures;
@@ -248,7 +252,10 @@ int Sheet(const fs::path& folder, const fs::path& out, double scale) {
     }
     const int saved = IMG_SavePNG(sheet, out.string().c_str());
     SDL_FreeSurface(sheet);
-    std::cout << cells.size() << " sprites, " << failures << " failed -> " << out << "\n";
+    const double rasterMs = 1000.0 * static_cast<double>(rasterTicks) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+    std::cout << cells.size() << " sprites, " << failures << " failed, rasterised in " << rasterMs
+              << " ms -> " << out << "\n";
     return saved == 0 && failures == 0 ? 0 : 1;
 }
 

@@ -37,7 +37,7 @@ QUEUE_GAP = 0.8 * U            # from the last waiter to the first queue place
 # closes up instead of reaching the lobby door.
 QUEUE_END = {"cafe": 7.0, "dining": 10.5}
 # The countdown plate (room/timer_badge) over the construction look, in building units.
-COUNTDOWN = (0.0, 0.9)
+COUNTDOWN = (0.0, -0.2)
 STREET_Y = -H / 2 / U          # where people walk (world y 0), in building units
 
 
@@ -139,7 +139,7 @@ def waiter_xs(kind):
 
 
 def _local(x_px, y_px):
-    return [round((x_px - W / 2) / U, 4), round((H / 2 - y_px) / U, 4)]
+    return {"x": round((x_px - W / 2) / U, 4), "y": round((H / 2 - y_px) / U, 4)}
 
 
 def places(kind, queue_length):

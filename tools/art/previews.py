@@ -232,7 +232,7 @@ def shop_sheet(sprites, kind, night, left=-23.5, bottom=-1.5, width=21, height=1
     # At the counter a customer keeps the walk's facing (right); in the line it stands
     # turned back toward the counter (x scale -1).
     for k, at in enumerate(places["serve"]):
-        _customer(layout, (3 * k + 1) % 16, at, ("counter", "walkBack", "stand"), False)
+        _customer(layout, (3 * k + 1) % 16, at, ("counter_accept1", "counter", "stand"), False)
     for k, at in enumerate(places["queue"]):
         _customer(layout, (5 * k + 2) % 16, at, ("stand", "idle"), True)
     return layout

@@ -23,14 +23,14 @@ DINING_DOOR = (W - 2.55 * U, GROUND - 3.0 * U, 1.8 * U, 3.0 * U)
 # The serving window: the shop floor is a step above the street, and the counter top hides
 # a waiter's legs, so a figure of the tenants' size (1.1 units) shows from the hips up over
 # the head of the customer in front. Spans are in sprite pixels.
-SHOP_FLOOR = GROUND - 4
+SHOP_FLOOR = GROUND - 6
 COUNTER_TOP = SHOP_FLOOR - 11
 SERVING = {
     "cafe": {"span": (30, 186), "top": 128, "waiters": 2},
     "dining": {"span": (18, 226), "top": 150, "waiters": 4},
 }
 PAIR_PITCH = 1.5 * U           # from one waiter to the next
-SERVE_OFFSET = 0.75 * U        # the customer stands this far left of its waiter
+SERVE_OFFSET = 0.8 * U         # the customer stands this far left of its waiter
 QUEUE_PITCH = 0.65 * U
 QUEUE_GAP = 0.8 * U            # from the last waiter to the first queue place
 # The line runs right along the sidewalk toward the tower; past this x (building units) it

@@ -30,7 +30,7 @@ HIP_Y = THIGH + SHIN + 1.0
 SIDE_W = 8.6
 EDGE = 1.1
 
-FRAME = (1.25, 1.625)          # units: room for the reach forward and a hat
+FRAME = (1.25, 1.625)          # units (40 x 52 px): room for the reach forward and a hat
 PIVOT = [0.5, 0]               # the feet
 FACING = -1                    # drawn facing left (-x); the customer stands on that side
 TROUSERS = "#3C3552"
@@ -539,7 +539,7 @@ def manifest(data):
     units (origin at the building's centre, y up)."""
     return {
         "waiters": dict(BUILDINGS),
-        "frameSize": list(FRAME),
+        "frameSize": [FRAME[0] * U, FRAME[1] * U],
         "pivot": PIVOT,
         "clips": {name: {"drawings": len(spec["poses"]), "sequence": spec["sequence"],
                          "fps": spec["fps"], "loop": spec["loop"]}

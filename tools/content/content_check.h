@@ -5,8 +5,13 @@
 // names. Each problem is one ContentError naming the file and the field. Shared by the
 // content_check tool and its test, so it lives in a header.
 
+#include <cmath>
+#include <cstring>
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -137,24 +142,71 @@ inline Problems CheckSpriteReferences(const engine::ContentLibrary& library) {
     return problems;
 }
 
+// The width and height written on an SVG's root element, if they can be read.
+inline std::optional<std::pair<float, float>> SvgSize(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t root = head.find("<svg");
+    if (root == std::string::npos) return std::nullopt;
+    const auto number = [&](const char* key) -> std::optional<float> {
+        const std::size_t at = head.find(key, root);
+        if (at == std::string::npos) return std::nullopt;
+        try {
+            return std::stof(head.substr(at + std::strlen(key)));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    const auto width = number(" width=\"");
+    const auto height = number(" height=\"");
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
 // Figures drawn as numbered sprites, in the form the art generator writes their manifest:
-//   "frameSize": [w, h] (units), "pivot": [x, y] (fractions of the frame),
+//   "frameSize": [w, h] (pixels), "pivot": [x, y] (fractions of the frame),
 //   "clips": { name: { "drawings": n, "sequence": [d, ...], "fps": f, "loop": b } }
 // Every figure, named by its sprite prefix ("public/waiter_cafe0/"), has every drawing
-// "<prefix><clip><d>" for d below the clip's drawings, and a sequence only plays those.
+// "<prefix><clip><d>" for d below the clip's drawings, of the frame's size and with the
+// manifest's pivot in sprites.json, so swapping clips never moves the figure; a sequence
+// only plays drawings the clip has. The first bad drawing of a clip speaks for the rest.
 inline void CheckFigureClips(const engine::ContentLibrary& library,
                              const engine::ContentReader& manifest,
                              const std::vector<std::string>& prefixes, Problems& problems) {
+    std::optional<std::pair<float, float>> frame;
     CollectProblem(problems, [&] {
-        const std::vector<float> frame = manifest.FloatArray("frameSize");
-        if (frame.size() != 2 || frame[0] <= 0 || frame[1] <= 0)
-            manifest.Fail("frameSize", "needs 2 positive numbers (width, height in units)");
+        const std::vector<float> size = manifest.FloatArray("frameSize");
+        if (size.size() != 2 || !(size[0] > 0) || !(size[1] > 0))
+            manifest.Fail("frameSize", "needs 2 numbers above 0 (width, height in pixels)");
+        frame = std::pair{size[0], size[1]};
     });
+    std::optional<std::pair<float, float>> pivot;
     CollectProblem(problems, [&] {
-        const std::vector<float> pivot = manifest.FloatArray("pivot");
-        if (pivot.size() != 2 || pivot[0] < 0 || pivot[0] > 1 || pivot[1] < 0 || pivot[1] > 1)
+        const std::vector<float> p = manifest.FloatArray("pivot");
+        if (p.size() != 2 || p[0] < 0 || p[0] > 1 || p[1] < 0 || p[1] > 1)
             manifest.Fail("pivot", "needs 2 numbers from 0 to 1 (x, y of the frame)");
+        pivot = std::pair{p[0], p[1]};
     });
+    // The sprite manifest's pivots, compared only when it can be read: its own problems are
+    // reported with it.
+    std::optional<nlohmann::json> listed;
+    if (auto sprites = library.LoadContentAsset("sprites/sprites")) {
+        if (sprites->json.is_object() && sprites->json.contains("sprites") &&
+            sprites->json["sprites"].is_object())
+            listed = sprites->json["sprites"];
+    }
+    const auto listedPivot =
+        [&](const std::string& sprite) -> std::optional<std::pair<float, float>> {
+        const auto entry = listed->find(sprite);
+        if (entry == listed->end() || !entry->is_object()) return std::nullopt;
+        const nlohmann::json p =
+            entry->contains("pivot") ? (*entry)["pivot"] : nlohmann::json::array({0.5, 0.5});
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+            return std::nullopt;
+        return std::pair{p[0].get<float>(), p[1].get<float>()};
+    };
     CollectProblem(problems, [&] {
         const engine::ContentReader clips = manifest.Object("clips");
         for (const std::string& name : clips.Keys()) {
@@ -170,16 +222,28 @@ inline void CheckFigureClips(const engine::ContentLibrary& library,
                                       std::to_string(drawings));
                     }
                 }
-                if (clip.Float("fps") <= 0) clip.Fail("fps", "must be above 0");
+                if (!(clip.Float("fps") > 0)) clip.Fail("fps", "must be above 0");
                 clip.Bool("loop");
                 for (const std::string& prefix : prefixes) {
                     for (int d = 0; d < drawings; ++d) {
                         const std::string sprite = prefix + name + std::to_string(d);
-                        if (IsFile(SpriteFile(library, sprite))) continue;
-                        CollectProblem(problems, [&] {
+                        const auto size = SvgSize(SpriteFile(library, sprite));
+                        if (!size) {
                             clip.Fail("", "needs the sprite \"" + sprite + "\" but there is no " +
                                               library.DisplayName("sprites/" + sprite + ".svg"));
-                        });
+                        }
+                        if (frame && (std::abs(size->first - frame->first) > 0.01f ||
+                                      std::abs(size->second - frame->second) > 0.01f)) {
+                            clip.Fail("", "drawing \"" + sprite + "\" is not of the frame size");
+                        }
+                        if (!listed) continue;
+                        const auto p = listedPivot(sprite);
+                        if (pivot && (!p || std::abs(p->first - pivot->first) > 1e-4f ||
+                                      std::abs(p->second - pivot->second) > 1e-4f)) {
+                            clip.Fail("",
+                                      "drawing \"" + sprite +
+                                          "\" has another pivot in content/sprites/sprites.json");
+                        }
                     }
                 }
             });

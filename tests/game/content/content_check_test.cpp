@@ -322,6 +322,21 @@ const BrokenCase kBrokenCases[] = {
      "content/Waiters.json", "clips.trade",
      "needs the sprite \"public/waiter_dining3/trade4\" but there is no "
      "content/sprites/public/waiter_dining3/trade4.svg"},
+    {"a waiter drawing of another size",
+     [](const ContentCopy& c) {
+         c.WriteText("sprites/public/waiter_cafe1/wait2.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"64\"/>\n");
+     },
+     "content/Waiters.json", "clips.wait",
+     "drawing \"public/waiter_cafe1/wait2\" is not of the frame size"},
+    {"a waiter drawing pivoting elsewhere",
+     [](const ContentCopy& c) {
+         EditJson(c, "sprites/sprites.json", [](json& j) {
+             j["sprites"]["public/waiter_dining0/trade1"]["pivot"] = {0.5, 0.5};
+         });
+     },
+     "content/Waiters.json", "clips.trade",
+     "drawing \"public/waiter_dining0/trade1\" has another pivot"},
     {"a clip playing a drawing it does not have",
      [](const ContentCopy& c) {
          EditJson(c, "Waiters.json", [](json& j) { j["clips"]["wait"]["sequence"][3] = 4; });

@@ -262,6 +262,62 @@ def public_sheet(sprites, night):
     return layout
 
 
+def _scaled(canvas, scale):
+    """The mock-up as a phone draws it: `scale` times the reference canvas."""
+    if scale != 1:
+        canvas.size = (round(canvas.size[0] * scale), round(canvas.size[1] * scale))
+        canvas.lines.insert(0, f"scale {scale}")
+    return canvas
+
+
+def shop_panel_sheet(sprites, kind, scale=1.0):
+    """The cafe panel's pictures where the panel would show them: the waiters' block with its
+    portrait and hire and fire icons, the three attributes with the food selected, its
+    picture large, the completion rosette; then every food level in a row."""
+    c = Canvas(sprites, 1080, 1560)
+    c.put("ui/panel", 60, 120, 960, 1160)
+    c.put("ui/panel_header", 240, 80, 600)
+    c.put("ui/button_close", 940, 110)
+    c.put("ui/card", 110, 240, 860, 250)
+    c.put(f"public/waiter_head_{kind}", 140, 285)
+    c.put("public/icon_hire", 620, 300)
+    c.put("public/icon_fire", 780, 300)
+    c.put("ui/card", 110, 520, 860, 560)
+    for i, attr in enumerate(("food", "efficiency", "line")):
+        x = 150 + i * 170
+        c.put("ui/slot_selected" if i == 0 else "ui/slot", x, 560)
+        c.put(f"public/attr_{attr}", x + 10, 570, 120, 120)
+    c.put(f"public/food_{kind}_3", 700, 560, 220, 220)
+    c.put("ui/badge_complete", 150, 760)
+    c.put("ui/button_green", 560, 900, 380)
+    c.put("ui/progress_frame", 150, 1180, 780)
+    for level in range(1, 11):
+        c.put(f"public/food_{kind}_{level}", 20 + (level - 1) * 104, 1350, 100, 100)
+    return _scaled(c, scale)
+
+
+def facility_panel_sheet(sprites, theme, scale=1.0):
+    """A facility panel: the selected unit large, the four unit slots (one extra unit owned),
+    the rosette; then the main unit and an extra unit at every level."""
+    c = Canvas(sprites, 1080, 1900)
+    c.put("ui/panel", 60, 120, 960, 1020)
+    c.put("ui/panel_header", 240, 80, 600)
+    c.put("ui/button_close", 940, 110)
+    c.put("ui/card", 110, 240, 860, 420)
+    c.put(f"facility/panel_{theme}_machine_2", 200, 270)
+    c.put("ui/badge_complete", 760, 290)
+    for i, icon in enumerate(("machine", "box_on", "box_off", "box_off")):
+        x = 150 + i * 200
+        c.put("ui/slot_selected" if i == 0 else "ui/slot", x, 700)
+        c.put(f"facility/icon_{theme}_{icon}", x, 700)
+    c.put("ui/button_green", 350, 900, 380)
+    for level in range(4):
+        c.put(f"facility/panel_{theme}_machine_{level}", 20 + level * 260, 1160, 240, 272)
+    for level in range(4):
+        c.put(f"facility/panel_{theme}_box_{level}", 80 + level * 260, 1460, 120, 272)
+    return _scaled(c, scale)
+
+
 def write_all(folder, sprites_root, sprites):
     folder = pathlib.Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -279,6 +335,10 @@ def write_all(folder, sprites_root, sprites):
         "dining_phone": shop_sheet(sprites, "dining", True, -26, -2, 20.25, 12, 26.67),
         "public": public_sheet(sprites, False),
         "public_night": public_sheet(sprites, True),
+        "cafe_panel": shop_panel_sheet(sprites, "cafe"),
+        "dining_panel_phone": shop_panel_sheet(sprites, "dining", 0.5),
+        "water_panel": facility_panel_sheet(sprites, "water"),
+        "electric_panel_phone": facility_panel_sheet(sprites, "electric", 0.5),
     }
     for name, layout in sheets.items():
         layout.write(folder / f"{name}.txt", pathlib.Path(sprites_root).resolve())

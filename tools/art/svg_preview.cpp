@@ -284,7 +284,8 @@ void BlitNineSlice(SDL_Surface* image, SDL_Surface* target, const SDL_Rect& dest
 // NAME is a path relative to the layout file's "root DIR" line, or to the file's folder.
 // A line "tint R G B A" multiplies the sprites after it by that colour, as the game's
 // materials do (the night tint, a lantern's fade); "tint 255 255 255 255" ends it. A negative
-// W draws the sprite mirrored, as a node with x scale -1 shows it.
+// W draws the sprite mirrored, as a node with x scale -1 shows it. "scale S" draws what follows
+// S times larger, nine-slice corners too, as the game draws a canvas on a smaller screen.
 int Compose(const fs::path& layout, const fs::path& out) {
     std::ifstream in(layout);
     std::string line;
@@ -303,6 +304,7 @@ int Compose(const fs::path& layout, const fs::path& out) {
     SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, r, g, b));
     fs::path root = layout.parent_path();
     std::array<int, 4> tint{255, 255, 255, 255};
+    double scale = 1;
     int failures = 0;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
@@ -316,18 +318,30 @@ int Compose(const fs::path& layout, const fs::path& out) {
             fields >> tint[0] >> tint[1] >> tint[2] >> tint[3];
             continue;
         }
+        if (name == "scale") {
+            fields >> scale;
+            continue;
+        }
         double x = 0;
         double y = 0;
         double w = 0;
         double h = 0;
         fields >> x >> y >> w >> h;
+        x *= scale;
+        y *= scale;
+        w *= scale;
+        h *= scale;
         std::array<int, 4> border{};
         const bool sliced =
             static_cast<bool>(fields >> border[0] >> border[1] >> border[2] >> border[3]);
+        for (int& b : border)
+            b = static_cast<int>(b * scale + 0.5);
         const std::string svg = ReadFile(root / (name + ".svg"));
         int nominalW = 0;
         int nominalH = 0;
         const bool sized = NominalSize(svg, nominalW, nominalH);
+        nominalW = static_cast<int>(nominalW * scale + 0.5);
+        nominalH = static_cast<int>(nominalH * scale + 0.5);
         const bool mirrored = w < 0;
         if (mirrored) {
             x += w;

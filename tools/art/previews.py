@@ -200,10 +200,11 @@ def _customer(layout, look, at, clips, mirrored):
 
 
 def shop_sheet(sprites, kind, night, left=-23.5, bottom=-1.5, width=21, height=10.5,
-               scale=48):
+               scale=48, marks=False):
     """The cafe or the dining hall open on its street: every waiter in the serving window
     (taking, handing over, waiting), a customer at each serving place and the longest
-    line; at night under the game's tint with the lit windows."""
+    line; at night under the game's tint with the lit windows. With `marks`, the line's
+    places are marked as the panel shows them instead of being taken."""
     layout = Layout(sprites, left, bottom, width, height, scale)
     places = waiters.manifest(json.loads((ROOT / "content" / "Data.json").read_text()))[
         "places"][kind]
@@ -234,7 +235,10 @@ def shop_sheet(sprites, kind, night, left=-23.5, bottom=-1.5, width=21, height=1
     for k, at in enumerate(places["serve"]):
         _customer(layout, (3 * k + 1) % 16, at, ("counter_accept1", "counter", "stand"), False)
     for k, at in enumerate(places["queue"]):
-        _customer(layout, (5 * k + 2) % 16, at, ("stand", "idle"), True)
+        if marks:
+            layout.put("public/line_mark", PUBLIC_X + at["x"], PUBLIC_Y + at["y"])
+        else:
+            _customer(layout, (5 * k + 2) % 16, at, ("stand", "idle"), True)
     return layout
 
 
@@ -332,6 +336,7 @@ def write_all(folder, sprites_root, sprites):
         "cafe_night": shop_sheet(sprites, "cafe", True),
         "dining": shop_sheet(sprites, "dining", False),
         "dining_night": shop_sheet(sprites, "dining", True),
+        "dining_line": shop_sheet(sprites, "dining", False, marks=True),
         "dining_phone": shop_sheet(sprites, "dining", True, -26, -2, 20.25, 12, 26.67),
         "public": public_sheet(sprites, False),
         "public_night": public_sheet(sprites, True),

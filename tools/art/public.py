@@ -538,8 +538,22 @@ def door_closed_dining(s):
     _dining_door(s, False)
 
 
+def line_mark(s):
+    """A spot of the line on the sidewalk, shown at every queue place the line's level
+    opens while the panel's line upgrade is chosen."""
+    w, h = s.width, s.height
+    cx, cy = w / 2, h / 2
+    S.glow(s, cx, cy, w / 2, h / 2, P.YELLOW, 0.6)
+    s.ellipse(cx, cy, w * 0.36, h * 0.3, fill=P.light(P.YELLOW, 0.45),
+              stroke=P.dark(P.ORANGE, 0.1), stroke_width=1.6)
+    s.ellipse(cx - w * 0.08, cy - h * 0.06, w * 0.16, h * 0.1, fill="#FFFFFF", opacity=0.7)
+
+
 def sprites():
     out = []
+    s = Svg(0.6 * U, 0.3 * U)
+    line_mark(s)
+    out.append(("public/line_mark", s, {}))
     for name, draw in (("lot", lot), ("construction", construction), ("cafe", cafe),
                        ("dining", dining), ("door_closed_cafe", door_closed_cafe),
                        ("door_closed_dining", door_closed_dining),

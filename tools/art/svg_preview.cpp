@@ -334,8 +334,8 @@ int Compose(const fs::path& layout, const fs::path& out) {
         std::array<int, 4> border{};
         const bool sliced =
             static_cast<bool>(fields >> border[0] >> border[1] >> border[2] >> border[3]);
-        for (int& b : border)
-            b = static_cast<int>(b * scale + 0.5);
+        for (int& edge : border)
+            edge = static_cast<int>(edge * scale + 0.5);
         const std::string svg = ReadFile(root / (name + ".svg"));
         int nominalW = 0;
         int nominalH = 0;

@@ -460,14 +460,16 @@ def _arch_inside(s, x):
            fill=P.GOLD, stroke=P.outline(P.GOLD), stroke_width=1)
 
 
-def dining(s):
+def dining(s, bricks=True):
     """The upgraded dining hall: two storeys, arched windows, a long serving window below,
-    an arched door, a string of lights."""
+    an arched door, a string of lights. Pictures drawn small leave out the brick joints,
+    most of its paths."""
     _ground(s, P.light(P.CONCRETE, 0.25))
     brick = P.mix(P.BRICK, P.RED, 0.25)
     top, floor2 = DINING_TOP, DINING_FLOOR2
     S.box(s, 12, top, W - 24, GROUND - top, brick, r=3)
-    S.bricks(s, 14, top + 2, W - 28, GROUND - top - 4, brick)
+    if bricks:
+        S.bricks(s, 14, top + 2, W - 28, GROUND - top - 4, brick)
     S.box(s, 6, top - 10, W - 12, 14, P.TRIM, r=4)
     s.polygon([(W / 2 - 70, top - 8), (W / 2 + 70, top - 8), (W / 2, top - 30)],
               fill=P.TRIM, stroke=P.outline(P.TRIM), stroke_width=2, stroke_linejoin="round")

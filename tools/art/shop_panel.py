@@ -939,13 +939,13 @@ def upgrade_dining(s):
     _card_back(s, "#F7DCCF")
     _building(s, public.cafe, 12, 62, 136)
     _arrow(s, 176, 104, 40)
-    _building(s, public.dining, 200, 38, 150)
+    _building(s, lambda sub: public.dining(sub, bricks=False), 200, 38, 150)
     s.polygon(S.sparkle_points(338, 30, 14), fill=P.YELLOW, stroke=ink(P.YELLOW), stroke_width=3)
 
 
 def entry_dining(s):
     _card_back(s, "#F7DCCF")
-    _building(s, public.dining, 60, 8, 240)
+    _building(s, lambda sub: public.dining(sub, bricks=False), 60, 8, 240)
     for x, y, r in ((38, 40, 16), (322, 52, 12), (300, 24, 8)):
         s.polygon(S.sparkle_points(x, y, r), fill=P.YELLOW, stroke=ink(P.YELLOW), stroke_width=3)
 

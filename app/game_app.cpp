@@ -83,7 +83,7 @@ void GameApp::ApplyLanguageOption() {
     if (options_.language.empty()) return;
     for (int i = 0; i < game::kLanguageCount; ++i) {
         if (game::kLanguageKeys[i] == options_.language) {
-            services_->Store().Prefs().SetInt(game::keys::kCurrentLanguage, i);
+            game::Write(services_->Store().Prefs(), game::keys::kCurrentLanguage, i);
         }
     }
 }

@@ -33,6 +33,7 @@ public:
         values_.erase(it);
         changed_.emplace(key);
     }
+    bool Empty() const { return values_.empty(); }
     // Adds a value read from disk: it is already stored, so it is not a change.
     void Restore(std::string key, V value) {
         values_.insert_or_assign(std::move(key), std::move(value));

@@ -43,6 +43,7 @@ public:
         }
     }
     bool KeyExists(std::string_view key) const { return values_.Find(key) != nullptr; }
+    bool IsEmpty() const { return values_.Empty(); }  // no record at all: nothing was saved
     void Delete(std::string_view key) { values_.Erase(key); }  // nothing when missing
 
 private:

@@ -1,8 +1,9 @@
 #include "game/building/all_build_ui.h"
 
-#include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/building/build_select.h"
+#include "game/core/const_manager.h"
+#include "game/core/game_manager.h"
 
 namespace game {
 
@@ -15,18 +16,33 @@ void AllBuildUi::Awake() {
 }
 
 void AllBuildUi::OnEnable() {
-    RefreshBuildState();
+    GameManager* hub = GameManager::Instance(GetScene());
+    if (ConstManager* resources = hub ? hub->variable.Get() : nullptr)
+        changes_ = resources->OnChange([this] { RefreshBuildState(); });
 }
 
-engine::Node& AllBuildUi::Entries() const {
-    return entries ? *entries : GetNode();
+void AllBuildUi::OnDisable() {
+    changes_.Unsubscribe();
 }
 
+void AllBuildUi::CheckWiring(WiringCheck& check) const {
+    if (entries.empty()) check.Missing("AllBuildUi.entries");
+    check.NeedAll(entries, "AllBuildUi.entries");
+}
+
+BuildSelect* AllBuildUi::Entry(int room) const {
+    return room >= 0 && room < static_cast<int>(entries.size()) ? entries[room].Get() : nullptr;
+}
+
+// An entry that completes its room while refreshing changes the rooms again; the refresh under
+// way reaches the entries after it, so it does not start over.
 void AllBuildUi::RefreshBuildState() {
-    engine::Node& list = Entries();
-    for (int i = 0; i < list.ChildCount(); ++i) {
-        if (auto* entry = list.Child(i)->GetComponent<BuildSelect>()) entry->SwitchState();
+    if (refreshing_) return;
+    refreshing_ = true;
+    for (const auto& entry : entries) {
+        if (BuildSelect* e = entry.Get()) e->SwitchState();
     }
+    refreshing_ = false;
 }
 
 }  // namespace game

@@ -1,23 +1,40 @@
 #pragma once
-// AllBuildUi: the build list, one entry (BuildSelect) per room among its node's children.
+// AllBuildUi: the build list, one entry (BuildSelect) per room in building order. It refills
+// whenever it is asked to show, and while shown it refreshes when the coins or the rooms
+// change, so no entry offers a build that would fail.
 
+#include <vector>
+
+#include "engine/i18n/change_notice.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/core/wiring.h"
+#include "game/ui/panel_contents.h"
 
 namespace game {
 
-class AllBuildUi : public engine::Component {
+class BuildSelect;
+
+class AllBuildUi : public engine::Component, public PanelContents, public Wired {
 public:
     static AllBuildUi* Instance(const engine::Scene& scene);
     // Shows every entry's block for its room's state.
     void RefreshBuildState();
-    // The node whose children are the entries (the scroll view's content).
-    engine::Node& Entries() const;
+    void Refill() override { RefreshBuildState(); }
+    void CheckWiring(WiringCheck& check) const override;
+    // The entry of a room, or null.
+    BuildSelect* Entry(int room) const;
 
-    engine::Ref<engine::Node> entries;
+    std::vector<engine::Ref<BuildSelect>> entries;  // by room
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Subscription changes_;
+    bool refreshing_ = false;
 };
 
 }  // namespace game

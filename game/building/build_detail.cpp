@@ -14,11 +14,12 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/building/all_build_ui.h"
 #include "game/building/construction.h"
+#include "game/building/room_actions.h"
 #include "game/building/room_manager.h"
 #include "game/building/room_state.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/save_keys.h"
+#include "game/core/sound_names.h"
 #include "game/core/utils.h"
 #include "game/ui/canvas_controll.h"
 #include "game/ui/sound_manager.h"
@@ -31,6 +32,33 @@ BuildDetail* BuildDetail::Instance(const engine::Scene& scene) {
 
 void BuildDetail::Awake() {
     GetScene().RegisterInstance(*this);
+}
+
+void BuildDetail::OnEnable() {
+    GameManager* hub = GameManager::Instance(GetScene());
+    if (ConstManager* resources = hub ? hub->variable.Get() : nullptr)
+        changes_ = resources->OnChange([this] { ShowDiamondButton(); });
+}
+
+void BuildDetail::OnDisable() {
+    changes_.Unsubscribe();
+}
+
+void BuildDetail::CheckWiring(WiringCheck& check) const {
+    check.Need(roomNumText, "BuildDetail.roomNumText");
+    check.Need(diamondPrice, "BuildDetail.diamondPrice");
+    check.Need(buildTime, "BuildDetail.buildTime");
+    check.Need(timeProgressText, "BuildDetail.timeProgressText");
+    check.Need(diamondBtn, "BuildDetail.diamondBtn");
+    check.Need(timeProgress, "BuildDetail.timeProgress");
+}
+
+// Enabled exactly when finishing for the current price would succeed now.
+void BuildDetail::ShowDiamondButton() {
+    GameManager* hub = GameManager::Instance(GetScene());
+    engine::Button* button = diamondBtn.Get();
+    if (!hub || !button) return;
+    button->SetInteractable(FinishConstructionAction(*hub, roomNum, diamondNum).Check().Allowed());
 }
 
 int BuildDetail::ReducedPrice(int price, int remaining, float done) {
@@ -85,30 +113,27 @@ void BuildDetail::Tick() {
     if (auto* fill = timeProgress.Get())
         engine::FillTo(*fill, done, 0.5f).SetEase(engine::Ease::Linear);
     diamondNum = ReducedPrice(diamondNum, roomBuildTime, done);
-    GameManager* hub = GameManager::Instance(GetScene());
-    if (auto* button = diamondBtn.Get(); button && hub && hub->variable) {
-        button->SetInteractable(hub->variable->diamondNum >= diamondNum);
-    }
+    ShowDiamondButton();
 }
 
 void BuildDetail::SpeedFinishedBtn(bool isAd) {
     GameManager* hub = GameManager::Instance(GetScene());
-    ConstManager* resources = hub ? hub->variable.Get() : nullptr;
-    if (!resources) return;
-    // Only a room still under construction is charged and written; a second press while the
-    // panel closes, or a room its countdown already finished, only gets the visual part.
-    const bool building =
-        roomNum >= 0 && roomNum < static_cast<int>(resources->roomUnlockList.size()) &&
-        resources->roomUnlockList[roomNum] == static_cast<int>(RoomStates::Building);
-    if (building && !isAd) resources->SetValue(-diamondNum, keys::kDiamond, true);
+    if (!hub) return;
+    const Verdict done = FinishConstructionAction(*hub, roomNum, isAd ? 0 : diamondNum).Run();
+    // Too few diamonds: the button was stale, the panel stays. A room no longer under
+    // construction (its countdown or the list finished it) charges nothing but still closes
+    // the panel with its effect.
+    if (done.refusal == Refusal::Unaffordable) {
+        ShowDiamondButton();
+        return;
+    }
     CanvasControll* canvas = CanvasControll::Instance(GetScene());
     if (canvas) canvas->BuildDetailPanel(false);
-    PlaySound(*this, "upgrade");
+    PlaySound(*this, sound::kUpgrade);
     RoomManager* rooms = RoomManager::Instance(GetScene());
     if (rooms && roomNum >= 0 && roomNum < static_cast<int>(rooms->allRoomBuildDoneEff.size())) {
         if (auto* effect = rooms->allRoomBuildDoneEff[roomNum].Get()) effect->Play();
     }
-    if (building) CompleteConstructionRecords(*resources, roomNum);
     if (rooms) rooms->RefreshRoomState();
     if (canvas && canvas->allBuildUi) canvas->allBuildUi->RefreshBuildState();
     if (RoomState* room = rooms ? rooms->Room(roomNum) : nullptr) room->ShowFurniture();

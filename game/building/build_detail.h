@@ -1,12 +1,14 @@
 #pragma once
 // BuildDetail: the finish-now panel of a room's construction: the time left, a progress bar,
 // and finishing at once for diamonds (the price falls as the build goes on) or for a watched
-// advert.
+// advert. While shown, the diamond button follows the price and the diamonds held.
 
 #include <string>
 
+#include "engine/i18n/change_notice.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Button;
@@ -16,7 +18,7 @@ class Text;
 
 namespace game {
 
-class BuildDetail : public engine::Component {
+class BuildDetail : public engine::Component, public Wired {
 public:
     static BuildDetail* Instance(const engine::Scene& scene);
 
@@ -27,6 +29,7 @@ public:
     // The price at a tick: one diamond per minute still to go, looked at when progress passes
     // a 20 % mark with more than a minute left; never more than before.
     static int ReducedPrice(int price, int remaining, float done);
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Text> roomNumText, diamondPrice, buildTime, timeProgressText;
     engine::Ref<engine::Button> diamondBtn;
@@ -39,10 +42,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     void Tick();
+    void ShowDiamondButton();
+
+    engine::Subscription changes_;
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ void BuildingTime::Tick() {
         if (auto* effect = rooms->allRoomBuildDoneEff[roomNum].Get()) effect->Play();
     }
     GameManager* hub = GameManager::Instance(GetScene());
-    if (hub && hub->variable) CompleteConstructionRecords(*hub->variable, roomNum);
+    if (hub && hub->variable) hub->variable->CompleteConstruction(roomNum);
     if (rooms) rooms->RefreshRoomState();
     if (CanvasControll* canvas = CanvasControll::Instance(GetScene());
         canvas && canvas->allBuildUi) {

@@ -1,16 +1,13 @@
 #pragma once
 // What the build list, the room's countdown and the finish-now panel share about a room's
-// construction: how long is left, by the wall clock, and completing its records.
-
-#include <string>
+// construction: when it started (the one writer of "BuildTime"+room) and how long is left, by
+// the wall clock.
 
 namespace engine {
 class Component;
 }
 
 namespace game {
-
-class ConstManager;
 
 struct ConstructionTime {
     int total = 0;      // seconds the build takes
@@ -20,9 +17,7 @@ struct ConstructionTime {
 // From the stored start of room n's build (a missing or unreadable start reads as now).
 ConstructionTime RemainingConstruction(const engine::Component& context, int room);
 
-// Marks room n built (state 3, bed and toilet at level 1) and saves the three lists, but only
-// while its state is 2: whoever comes second (the list, the room's countdown, the finish-now
-// button, a double tap) must not reset upgrades bought since. True when it wrote.
-bool CompleteConstructionRecords(ConstManager& resources, int room);
+// Stores now as the start of room n's build.
+void StoreBuildStart(const engine::Component& context, int room);
 
 }  // namespace game

@@ -10,18 +10,17 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
-#include "engine/store/preference_store.h"
-#include "engine/store/save_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/building/room_actions.h"
 #include "game/building/room_manager.h"
 #include "game/building/room_state.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/ports.h"
 #include "game/core/room_detail.h"
-#include "game/core/save_keys.h"
+#include "game/core/sound_names.h"
 #include "game/ui/canvas_controll.h"
 #include "game/ui/sound_manager.h"
 
@@ -64,8 +63,47 @@ void FurnitureInformation::Awake() {
     if (!roomManager) roomManager = RoomManager::Instance(GetScene());
 }
 
+// Only a shown panel listens: a hidden one is refilled when it is next shown.
 void FurnitureInformation::OnEnable() {
-    Refresh();
+    if (ConstManager* resources = variables.Get())
+        changes_ = resources->OnChange([this] { OnResourcesChanged(); });
+}
+
+void FurnitureInformation::OnDisable() {
+    changes_.Unsubscribe();
+}
+
+void FurnitureInformation::OnResourcesChanged() {
+    ConstManager* resources = variables.Get();
+    if (!resources) return;
+    if (resources->roomNum != shownRoom_) {
+        Refill();
+        return;
+    }
+    ShowRoom();
+    ShowUpgrade();
+}
+
+void FurnitureInformation::CheckWiring(WiringCheck& check) const {
+    check.Need(variables, "FurnitureInformation.variables");
+    check.Need(roomManager, "FurnitureInformation.roomManager");
+    check.NeedAll(furnitureImageAll, "FurnitureInformation.furnitureImageAll");
+    check.NeedAll(furnitureSelected, "FurnitureInformation.furnitureSelected");
+    check.NeedAll(furnitureText, "FurnitureInformation.furnitureText");
+    check.Need(furnitureImage, "FurnitureInformation.furnitureImage");
+    check.Need(furnitureLevel, "FurnitureInformation.furnitureLevel");
+    check.Need(furnitureName, "FurnitureInformation.furnitureName");
+    check.Need(furnitureIntroduce, "FurnitureInformation.furnitureIntroduce");
+    check.Need(upPriceText, "FurnitureInformation.upPriceText");
+    check.Need(upBtn, "FurnitureInformation.upBtn");
+    check.Need(FinishedText, "FurnitureInformation.FinishedText");
+    check.Need(rentText, "FurnitureInformation.rentText");
+    check.Need(tenantName, "FurnitureInformation.tenantName");
+    check.Need(tenantJob, "FurnitureInformation.tenantJob");
+    check.Need(tenantHead, "FurnitureInformation.tenantHead");
+    check.Need(tenantHobby, "FurnitureInformation.tenantHobby");
+    check.Need(emptyBtn, "FurnitureInformation.emptyBtn");
+    check.Need(full, "FurnitureInformation.full");
 }
 
 const std::string& FurnitureInformation::InRoomSprite(int kind, int level) const {
@@ -89,18 +127,24 @@ const std::array<std::string, 2>& FurnitureInformation::UnlockIcons(int kind) co
     return *own[kind];
 }
 
-void FurnitureInformation::Refresh() {
+void FurnitureInformation::Refill() {
     ConstManager* resources = variables.Get();
     if (!resources) return;
-    resources->LoadFurnitureLevel();
-    roomDetail = GetServices().save->Load(keys::RoomDetail(resources->roomNum), RoomDetail{});
-    if (!GetServices().save->KeyExists(keys::RoomDetail(resources->roomNum)))
-        roomDetail.isFull = false;
-    if (roomDetail.isFull) FillTenantCard();
-    if (emptyBtn) emptyBtn->SetActive(!roomDetail.isFull);
-    if (full) full->SetActive(roomDetail.isFull);
-    ComputeSummary();
+    shownRoom_ = resources->roomNum;
+    ShowRoom();
     SelectFurniture(0);
+}
+
+// Levels, tenant card and summary of the shown room; the selection stays.
+void FurnitureInformation::ShowRoom() {
+    ConstManager* resources = variables.Get();
+    resources->LoadFurnitureLevel();
+    const std::optional<RoomDetail> tenant = TenantOf(*GetServices().save, shownRoom_);
+    roomDetail = tenant.value_or(RoomDetail{});
+    if (tenant) FillTenantCard();
+    if (emptyBtn) emptyBtn->SetActive(!tenant);
+    if (full) full->SetActive(tenant.has_value());
+    ComputeSummary();
 }
 
 void FurnitureInformation::FillTenantCard() {
@@ -155,7 +199,6 @@ void FurnitureInformation::SelectFurniture(int num) {
     if (!resources || !hub || num < 0 || num >= kFurnitureKinds) return;
     number = num;
     level = resources->furnitureLevelList[num];
-    upPriceNum = UpgradePrice(hub->dataManager, num, level);
     furnitureSprite = InRoomSprite(num, level);
     if (furnitureImage) furnitureImage->SetSprite(EntryOr(PanelPictures(num), level));
     const DataManager& data = hub->dataManager;
@@ -169,88 +212,83 @@ void FurnitureInformation::SelectFurniture(int num) {
     SetLabel(furnitureName, EntryOr((*names[num])[language], level));
     SetLabel(furnitureIntroduce, EntryOr((*intros[num])[language], level));
     for (int k = 0; k < kFurnitureKinds; ++k) {
-        engine::Image* icon = furnitureImageAll[k].Get();
-        if (icon && icon->GetNode().ChildCount() > 0) icon->GetNode().Child(0)->SetActive(k == num);
+        if (engine::Node* highlight = furnitureSelected[k].Get()) highlight->SetActive(k == num);
     }
     SetLabel(furnitureLevel, "Lv." + std::to_string(level));
     if (furnitureImage) furnitureImage->SetNativeSize();
+    ShowUpgrade();
     if (hub->isGuide) {
         if (CanvasControll* canvas = CanvasControll::Instance(GetScene())) {
-            if (auto* guide = As<GuideSteps>(canvas->noviceGuide)) guide->NextStep("ClickUpgrade");
-        }
-        return;
-    }
-    if (engine::Button* button = upBtn.Get()) {
-        button->GetNode().SetActive(upPriceNum != 0);
-        if (upPriceNum != 0) {
-            button->SetInteractable(resources->coin >= static_cast<float>(upPriceNum));
-            SetLabel(upPriceText, std::to_string(upPriceNum));
+            if (GuideSteps* guide = canvas->noviceGuide.Get()) guide->NextStep("ClickUpgrade");
         }
     }
+}
+
+// The upgrade the button would make now: hidden at the cap, enabled exactly when it would
+// succeed, with the price it would charge.
+Verdict FurnitureInformation::CheckUpgrade() const {
+    GameManager* hub = GameManager::Instance(GetScene());
+    if (!hub) return Verdict{Refusal::NoSuchTarget, {}, {}};
+    const Payment payment = hub->isGuide ? Payment::Free : Payment::Coins;
+    return UpgradeFurnitureAction(*hub, shownRoom_, number, payment).Check();
+}
+
+void FurnitureInformation::ShowUpgrade() {
+    const Verdict upgrade = CheckUpgrade();
+    upPriceNum = static_cast<int>(upgrade.price.coin);
+    engine::Button* button = upBtn.Get();
+    if (!button) return;
+    const bool shown = upgrade.refusal != Refusal::AtLimit;
+    button->GetNode().SetActive(shown);
+    if (!shown) return;
+    button->SetInteractable(upgrade.Allowed());
+    SetLabel(upPriceText, std::to_string(upPriceNum));
 }
 
 void FurnitureInformation::UpgradeFurniture() {
     ConstManager* resources = variables.Get();
     GameManager* hub = GameManager::Instance(GetScene());
     if (!resources || !hub) return;
-    // At the cap there is nothing above: no path may save a level past the rent and sprite tables.
-    if (resources->furnitureLevelList[number] >= maxLevel[number]) return;
-    CanvasControll* canvas = CanvasControll::Instance(GetScene());
+    const Payment payment = hub->isGuide ? Payment::Free : Payment::Coins;
+    if (!UpgradeFurnitureAction(*hub, shownRoom_, number, payment).Run().Allowed()) {
+        ShowUpgrade();
+        return;
+    }
     if (hub->isGuide) {
-        if (canvas) {
+        if (CanvasControll* canvas = CanvasControll::Instance(GetScene())) {
             canvas->RoomPanel(false);
             if (canvas->leadTalk) canvas->leadTalk->SetActive(true);
-            if (auto* guide = As<GuideSteps>(canvas->noviceGuide)) guide->Hide();
+            if (GuideSteps* guide = canvas->noviceGuide.Get()) guide->Hide();
         }
-    } else {
-        resources->SetCoin(-static_cast<float>(upPriceNum));
     }
-    resources->furnitureLevelList[number] += 1;
-    resources->SetFurnitureLevel(number);
     SelectFurniture(number);
     resources->LoadFurnitureLevel();
-    PlaySound(*this, "upgrade");
-    const int newLevel = resources->furnitureLevelList[number];
-    if (RoomState* room = roomManager ? roomManager->Room(resources->roomNum) : nullptr) {
-        if (engine::SpriteRenderer* piece = room->allFurniture[number].Get()) {
-            piece->SetSprite(furnitureSprite);
-            PlayUpgradeEffect(*piece, number, newLevel);
-        }
-    }
+    PlaySound(*this, sound::kUpgrade);
+    ShowNewPiece(number, resources->furnitureLevelList[number]);
     ComputeSummary();
     hub->NotifyTasks(TasksType::Upgrade);
 }
 
-void FurnitureInformation::PlayUpgradeEffect(engine::SpriteRenderer& piece, int kind,
-                                             int newLevel) {
-    int child = 0;
+// The piece's new sprite in the room, with its effect: the deco has one per level range.
+void FurnitureInformation::ShowNewPiece(int kind, int newLevel) {
+    RoomState* room = roomManager ? roomManager->Room(shownRoom_) : nullptr;
+    if (!room) return;
+    if (engine::SpriteRenderer* piece = room->allFurniture[kind].Get())
+        piece->SetSprite(furnitureSprite);
+    int effect = 0;
     if (kind == static_cast<int>(FurnitureTypes::Deco))
-        child = newLevel <= 1 ? 0 : newLevel == 2 ? 1 : 2;
-    if (engine::Node* effect = piece.GetNode().Child(child)) {
-        if (auto* emitter = effect->GetComponent<engine::ParticleEmitter>()) emitter->Play();
+        effect = newLevel <= 1 ? 0 : newLevel == 2 ? 1 : 2;
+    const auto& effects = room->furnitureEffects[kind];
+    if (effect < static_cast<int>(effects.size())) {
+        if (engine::ParticleEmitter* emitter = effects[effect].Get()) emitter->Play();
     }
 }
 
 void FurnitureInformation::KickOutTenant() {
-    ConstManager* resources = variables.Get();
     GameManager* hub = GameManager::Instance(GetScene());
-    if (!resources || !hub) return;
+    if (!hub || !KickOutTenantAction(*hub, shownRoom_).Run().Allowed()) return;
     if (full) full->SetActive(false);
     if (emptyBtn) emptyBtn->SetActive(true);
-    const int room = resources->roomNum;
-    if (auto* roster = As<TenantEviction>(hub->tenantRoster)) {
-        roster->KickOutTenant();
-    } else {
-        EvictTenantRecord(*GetServices().save, room);
-    }
-    if (GetServices().prefs->GetInt(keys::kEventHappened, keys::kNoEvent) == room) {
-        hub->isEvent = false;
-        GetServices().prefs->SetInt(keys::kEventHappened, keys::kNoEvent);
-    }
-    if (room >= 0 && room < static_cast<int>(resources->roomUnlockList.size())) {
-        resources->roomUnlockList[room] = static_cast<int>(RoomStates::Nobody);
-        GetServices().save->Save(keys::kRoomUnlockList, resources->roomUnlockList);
-    }
     if (RoomManager* rooms = roomManager.Get()) rooms->RefreshRoomState();
 }
 

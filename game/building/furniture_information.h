@@ -2,22 +2,28 @@
 // FurnitureInformation: the room panel. It shows a room's six pieces of furniture with their
 // levels, one selected piece in detail (picture, name, description, level, upgrade price), the
 // room's completion and rent, and the tenant's card or the empty-room block. Upgrading a piece
-// raises its level against coin; this panel is the one place furniture levels change.
+// raises its level against coin; this panel is the one place furniture levels change. Every
+// action of the panel is for the room it shows, and it shows the selected room: it refills when
+// asked to show and when the selection changes, and refreshes its button and labels when the
+// coins or the room's records change.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/i18n/change_notice.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/core/price.h"
 #include "game/core/room_detail.h"
 #include "game/core/types.h"
+#include "game/core/wiring.h"
+#include "game/ui/panel_contents.h"
 
 namespace engine {
 class Button;
 class Image;
 class Node;
-class SpriteRenderer;
 class Text;
 }  // namespace engine
 
@@ -27,7 +33,7 @@ class ConstManager;
 class RoomManager;
 struct DataManager;
 
-class FurnitureInformation : public engine::Component {
+class FurnitureInformation : public engine::Component, public PanelContents, public Wired {
 public:
     static FurnitureInformation* Instance(const engine::Scene& scene);
 
@@ -40,11 +46,17 @@ public:
     // The completion percentage of a room with these six levels (8 for a fresh room).
     static float CompletionPercent(const std::array<int, kFurnitureKinds>& levels);
 
-    // Shows the panel's contents for ConstManager.roomNum and selects the bed.
-    void Refresh();
+    // Shows the panel's contents for the selected room (ConstManager.roomNum) and selects the
+    // bed.
+    void Refill() override;
     void SelectFurniture(int num);
+    // Raises the selected piece of the shown room by a level (free during the tutorial).
     void UpgradeFurniture();
+    // Sends the shown room's tenant away.
     void KickOutTenant();
+    // The room the panel was filled for; -1 before its first showing.
+    int ShownRoom() const { return shownRoom_; }
+    void CheckWiring(WiringCheck& check) const override;
 
     // The in-room sprite of a kind at a level ("furniture/bed_3").
     const std::string& InRoomSprite(int kind, int level) const;
@@ -59,6 +71,7 @@ public:
         decorateUnlock;
     // The panel.
     std::array<engine::Ref<engine::Image>, kFurnitureKinds> furnitureImageAll;
+    std::array<engine::Ref<engine::Node>, kFurnitureKinds> furnitureSelected;  // highlights
     std::array<engine::Ref<engine::Text>, kFurnitureKinds> furnitureText;
     engine::Ref<engine::Image> furnitureImage;
     engine::Ref<engine::Text> furnitureLevel, furnitureName, furnitureIntroduce, upPriceText;
@@ -81,12 +94,20 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     const std::vector<std::string>& PanelPictures(int kind) const;
+    void OnResourcesChanged();
+    void ShowRoom();
+    void ShowUpgrade();
+    Verdict CheckUpgrade() const;
     void ComputeSummary();
     void FillTenantCard();
-    void PlayUpgradeEffect(engine::SpriteRenderer& piece, int kind, int newLevel);
+    void ShowNewPiece(int kind, int newLevel);
+
+    int shownRoom_ = -1;
+    engine::Subscription changes_;
 };
 
 }  // namespace game

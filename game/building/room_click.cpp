@@ -64,7 +64,7 @@ void RoomClick::OnTap() {
             GameManager* hub = GameManager::Instance(GetScene());
             if (hub && hub->roomText && GetNode().Parent())
                 hub->roomText->SetText(GetNode().Parent()->Name());
-            if (variable) variable->roomNum = roomNumber;
+            if (variable) variable->SelectRoom(roomNumber);
             canvas->RoomPanel(true);
             return;
         }
@@ -76,11 +76,11 @@ void RoomClick::GuideEnterRoom() {
     CanvasControll* canvas = CanvasControll::Instance(GetScene());
     if (!hub || !canvas) return;
     if (hub->roomText) hub->roomText->SetText("1#101");
-    if (hub->variable) hub->variable->roomNum = 0;
+    if (hub->variable) hub->variable->SelectRoom(0);
     if (canvas->leadTalk) canvas->leadTalk->SetActive(true);
     canvas->RoomPanel(true);
     if (steps == 1) {
-        if (auto* guide = As<GuideSteps>(canvas->noviceGuide)) guide->Hide();
+        if (GuideSteps* guide = canvas->noviceGuide.Get()) guide->Hide();
         Invoke("GuideInvoke", 1, [this] { GuideInvoke(); });
     } else if (steps == 0) {
         steps = 1;
@@ -90,7 +90,7 @@ void RoomClick::GuideEnterRoom() {
 void RoomClick::GuideInvoke() {
     CanvasControll* canvas = CanvasControll::Instance(GetScene());
     if (!canvas) return;
-    if (auto* guide = As<GuideSteps>(canvas->noviceGuide)) guide->NextStep("ClickUpgradeRoom");
+    if (GuideSteps* guide = canvas->noviceGuide.Get()) guide->NextStep("ClickUpgradeRoom");
 }
 
 }  // namespace game

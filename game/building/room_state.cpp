@@ -1,15 +1,13 @@
 #include "game/building/room_state.h"
 
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/scene/services.h"
-#include "engine/store/save_store.h"
 #include "game/building/building_time.h"
 #include "game/building/furniture_information.h"
 #include "game/building/room_manager.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/save_keys.h"
 
 namespace game {
 
@@ -33,19 +31,20 @@ void RoomState::TakeLinks() {
 
 void RoomState::Start() {
     TakeLinks();
-    if (engine::Node* content = allFurnitureContent.Get()) {
-        for (int i = 0; i < content->ChildCount() && i < kFurnitureKinds; ++i) {
-            allFurniture[i] = content->Child(i)->GetComponent<engine::SpriteRenderer>();
-        }
-    }
     SwitchState();
     ShowFurniture();
 }
 
-engine::Node* RoomState::CountdownNode() const {
-    engine::Node* look = buildState[static_cast<int>(RoomStates::Building)].Get();
-    engine::Node* holder = look ? look->Child(0) : nullptr;
-    return holder ? holder->Child(0) : nullptr;
+void RoomState::CheckWiring(WiringCheck& check) const {
+    check.NeedAll(buildState, "RoomState.buildState");
+    check.Need(countdown, "RoomState.countdown");
+    check.Need(constructionEffect, "RoomState.constructionEffect");
+    check.NeedAll(allFurniture, "RoomState.allFurniture");
+    for (int kind = 0; kind < kFurnitureKinds; ++kind) {
+        const std::size_t needed = kind == static_cast<int>(FurnitureTypes::Deco) ? 3 : 1;
+        if (furnitureEffects[kind].size() != needed) check.Missing("RoomState.furnitureEffects");
+        check.NeedAll(furnitureEffects[kind], "RoomState.furnitureEffects");
+    }
 }
 
 void RoomState::SwitchState() {
@@ -55,18 +54,14 @@ void RoomState::SwitchState() {
     for (const auto& look : buildState) {
         if (engine::Node* n = look.Get()) n->SetActive(false);
     }
-    std::vector<int>& list = resources->roomUnlockList;
-    isUnlock = !IsLocked(list, roomNum);
+    isUnlock = !IsLocked(resources->roomUnlockList, roomNum);
     if (!isUnlock) {
         if (buildState[0]) buildState[0]->SetActive(true);
         return;
     }
-    const int entry = EntryOf(list, roomNum);
+    const int entry = resources->RoomStateOf(roomNum);
     roomState = entry > 1 ? entry : 1;
-    if (entry <= 1 && roomNum < static_cast<int>(list.size())) {
-        list[roomNum] = 1;
-        GetServices().save->Save(keys::kRoomUnlockList, list);
-    }
+    if (entry == 0) resources->SetRoomState(roomNum, RoomStates::Unbuild);
     if (engine::Node* look = buildState[std::min(roomState, 4)].Get()) look->SetActive(true);
     RoomManager* manager = RoomManager::Instance(GetScene());
     if (roomState == static_cast<int>(RoomStates::Nobody)) {
@@ -78,10 +73,7 @@ void RoomState::SwitchState() {
     }
     if (roomState == static_cast<int>(RoomStates::Building)) {
         if (buildState[1]) buildState[1]->SetActive(true);
-        if (engine::Node* countdown = CountdownNode()) {
-            if (auto* time = countdown->GetComponent<BuildingTime>())
-                time->BuildTimeCount(GetNode().Name(), roomNum);
-        }
+        if (BuildingTime* time = countdown.Get()) time->BuildTimeCount(GetNode().Name(), roomNum);
     }
 }
 

@@ -4,34 +4,40 @@
 // locked while the room before it is not built yet (entry 2 or less); the first never is.
 
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/core/types.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Node;
+class ParticleEmitter;
 class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
 
+class BuildingTime;
 class ConstManager;
 class FurnitureInformation;
 
-class RoomState : public engine::Component {
+class RoomState : public engine::Component, public Wired {
 public:
     // Whether room n is locked by this list: its previous room is at 2 or less.
     static bool IsLocked(const std::vector<int>& roomStates, int room);
 
     void SwitchState();
     void ShowFurniture();
-    // The countdown of the construction look (its first child's first child).
-    engine::Node* CountdownNode() const;
+    void CheckWiring(WiringCheck& check) const override;
 
     std::array<engine::Ref<engine::Node>, 5> buildState;  // looks by state value
-    engine::Ref<engine::Node> allFurnitureContent;
+    engine::Ref<BuildingTime> countdown;                  // on the construction look
+    engine::Ref<engine::Node> constructionEffect;         // shown when a build starts
     std::array<engine::Ref<engine::SpriteRenderer>, kFurnitureKinds> allFurniture;
+    // The upgrade effects under each piece: one, or the deco's three by level range.
+    std::array<std::vector<engine::Ref<engine::ParticleEmitter>>, kFurnitureKinds> furnitureEffects;
     int roomNum = 0;
     int roomState = 1;
     bool isUnlock = false;

@@ -27,9 +27,7 @@ void BGMManager::AudioManager(int isNight) {
 void BGMManager::BgmManager() {
     engine::Audio* audio = GetServices().audio;
     if (!audio) return;
-    const int music = GetServices().prefs->GetInt(keys::kMusic, 0);
-    if (music == 0) audio->SetMusicVolume(0.2f);
-    if (music == 1) audio->SetMusicVolume(0);
+    audio->SetMusicVolume(Read(*GetServices().prefs, keys::kMusic) == 0 ? 0.2f : 0.f);
 }
 
 void BGMManager::BgmStop() {

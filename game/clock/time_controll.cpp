@@ -20,6 +20,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/ports.h"
 #include "game/core/save_keys.h"
+#include "game/core/sound_names.h"
 #include "game/core/utils.h"
 #include "game/ui/adapt_ui.h"
 #include "game/ui/canvas_controll.h"
@@ -40,10 +41,6 @@ std::string TwoDigits(int value) {
     return buffer;
 }
 
-bool At(int hours, int minute, int h, int m) {
-    return hours == h && minute == m;
-}
-
 }  // namespace
 
 TimeControll* TimeControll::Instance(const engine::Scene& scene) {
@@ -54,12 +51,26 @@ void TimeControll::Awake() {
     GetScene().RegisterInstance(*this);
 }
 
+void TimeControll::CheckWiring(WiringCheck& check) const {
+    check.Need(timeText, "TimeControll.timeText");
+    check.Need(hourHand, "TimeControll.hourHand");
+    check.Need(minHand, "TimeControll.minHand");
+    check.Need(variable, "TimeControll.variable");
+    check.Need(rentUi, "TimeControll.rentUi");
+    check.Need(satisfyUi, "TimeControll.satisfyUi");
+    check.Need(salaryUi, "TimeControll.salaryUi");
+    check.Need(rentText, "TimeControll.rentText");
+    check.Need(satisfyText, "TimeControll.satisfyText");
+    check.Need(salaryText, "TimeControll.salaryText");
+    check.Need(offlineTimeText, "TimeControll.offlineTimeText");
+    check.Need(offlineRewardText, "TimeControll.offlineRewardText");
+    check.NeedAll(coinsFly, "TimeControll.coinsFly");
+}
+
 void TimeControll::Start() {
     GameManager* hub = GameManager::Instance(GetScene());
     if (hub) variable = hub->variable;
-    if (hub) {
-        if (auto* rating = As<SatisfactionRating>(hub->satisfy)) rating->CalculateSatisfy();
-    }
+    if (SatisfactionRating* rating = hub ? hub->satisfy.Get() : nullptr) rating->CalculateSatisfy();
     OfflineTimeCount();
     UpdateTime(gameTime, true);
     InvokeRepeating("TimeShow", 0, 0.5f, [this] { TimeShow(); });
@@ -68,10 +79,11 @@ void TimeControll::Start() {
     Invoke("InitSleepTime", 0.1f, [this] { InitSleepTime(); });
 }
 
+// The time is stored after the step, so a step past midnight stores the wrapped time.
 void TimeControll::TimeShow() {
     gameTime += 60;
-    GetServices().prefs->SetInt(keys::kGameTime, gameTime);
     const std::string text = UpdateTime(gameTime, false);
+    Write(*GetServices().prefs, keys::kGameTime, gameTime);
     if (auto* label = timeText.Get()) label->SetText(text);
 }
 
@@ -86,7 +98,7 @@ std::string TimeControll::UpdateTime(int inputTime, bool isInit) {
     if (minute == 0) {
         if (auto* resources = variable.Get()) resources->CalculateRent();
         StartRoutine("CountRentSalarySatisfy", CountRentSalarySatisfy());
-        PlaySound(*this, "getCheckCoin");
+        PlaySound(*this, sound::kGetCheckCoin);
         StartRoutine("GuideJudge", GuideJudge());
     }
     Timetable();
@@ -106,109 +118,77 @@ void TimeControll::TurnHands(bool isInit) {
 }
 
 void TimeControll::Timetable() {
-    BGMManager* music = BGMManager::Instance(GetScene());
-    TurnNight* look = TurnNight::Instance(GetScene());
-    auto* shop = As<ShopSchedule>(outsideBuild);
-    auto* ads = As<InterstitialAds>(adsManager);
-    if (At(hours, minute, 19, 30)) {
-        if (music) music->AudioManager(1);
-        if (look) look->DayAndNight(true, false);
+    for (const BuildingRow& row : kBuildingTimetable) {
+        if (row.minuteOfDay == MinuteOfDay()) Tell(row.notice, false);
     }
-    if (At(hours, minute, 6, 0)) {
-        if (music) music->AudioManager(0);
-        if (look) look->DayAndNight(false, false);
-    }
-    if (At(hours, minute, 7, 0) && shop) shop->InitBuildInsideState(true);
-    if (At(hours, minute, 23, 0)) {
-        if (ads) ads->ShowInterstitialAd();
-        if (shop) shop->InitBuildInsideState(false);
-    }
-    GameManager* hub = GameManager::Instance(GetScene());
-    auto* roster = As<TenantRoster>(initHumanMove);
-    if (!hub || !roster || minute != 0) return;
-    const std::vector<std::string> jobs = roster->JobNames();
-    for (const std::string& job : jobs) {
-        const int h = hours;
-        if (job == "Gourmet") {
-            if (h == 6) {
-                if (ads) ads->ShowInterstitialAd();
-                hub->SleepObserver(HumanJob::Gourmet);
-            }
-            if (h == 15) hub->WakeUpObserver(HumanJob::Gourmet);
-            if (h == 17 || h == 21) hub->GoToWorkObserver(HumanJob::Gourmet, false);
-        } else if (job == "Model") {
-            if (h == 7) hub->WakeUpObserver(HumanJob::Model);
-            if (h == 8) hub->GoToWorkObserver(HumanJob::Model, false);
-            if (h == 14) hub->GetOffWorkObserver(HumanJob::Model);
-            if (h == 23) hub->SleepObserver(HumanJob::Model);
-        } else if (job == "Student") {
-            if (h == 1) hub->SleepObserver(HumanJob::Student);
-            if (h == 8) hub->WakeUpObserver(HumanJob::Student);
-            if (h == 10) hub->GoToWorkObserver(HumanJob::Student, false);
-            if (h == 22) hub->GetOffWorkObserver(HumanJob::Student);
-        } else if (job == "Worker") {
-            if (h == 8) hub->WakeUpObserver(HumanJob::Worker);
-            if (h == 9) hub->GoToWorkObserver(HumanJob::Worker, false);
-            if (h == 17) hub->GetOffWorkObserver(HumanJob::Worker);
-            if (h == 22) hub->SleepObserver(HumanJob::Worker);
+    TenantRoster* roster = initHumanMove.Get();
+    if (!roster || minute != 0) return;
+    // The kinds in order of arrival, each once however many of it live here.
+    const std::vector<HumanJob> jobs = roster->JobList();
+    for (HumanJob job : jobs) {
+        for (const TenantRow& row : kTenantTimetable) {
+            if (row.kind == job && row.hour == hours) Tell(job, row.notice, false);
         }
     }
 }
 
-void TimeControll::InitSleepTime() {
+void TimeControll::Tell(BuildingNotice notice, bool isInit) {
     BGMManager* music = BGMManager::Instance(GetScene());
     TurnNight* look = TurnNight::Instance(GetScene());
-    if (hours < 6 || hours > 19) {
-        if (music) music->AudioManager(1);
-        if (look) look->DayAndNight(true, true);
-    } else {
-        if (look) look->DayAndNight(false, true);
-        if (music) music->AudioManager(0);
+    ShopSchedule* shop = outsideBuild.Get();
+    switch (notice) {
+        case BuildingNotice::Night:
+            if (music) music->AudioManager(1);
+            if (look) look->DayAndNight(true, isInit);
+            break;
+        case BuildingNotice::Day:
+            // At start the look comes first, then the music; at 06:00 the other way round.
+            if (isInit && look) look->DayAndNight(false, isInit);
+            if (music) music->AudioManager(0);
+            if (!isInit && look) look->DayAndNight(false, isInit);
+            break;
+        case BuildingNotice::ShopOpen:
+        case BuildingNotice::ShopClose:
+            if (shop) shop->InitBuildInsideState(notice == BuildingNotice::ShopOpen);
+            break;
+        case BuildingNotice::Advert:
+            if (InterstitialAds* ads = adsManager.Get()) ads->ShowInterstitialAd();
+            break;
     }
-    if (auto* shop = As<ShopSchedule>(outsideBuild))
-        shop->InitBuildInsideState(hours >= 7 && hours <= 23);
+}
+
+void TimeControll::Tell(HumanJob job, TenantNotice notice, bool isInit) {
     GameManager* hub = GameManager::Instance(GetScene());
-    auto* roster = As<TenantRoster>(initHumanMove);
-    if (!hub || !roster) return;
-    const int h = hours;
-    for (HumanJob job : roster->ResidentJobs()) {
-        switch (job) {
-            case HumanJob::Gourmet:
-                if (h >= 6 && h <= 14) {
-                    hub->SleepObserver(job);
-                } else {
-                    hub->WakeUpObserver(job);
-                }
-                break;
-            case HumanJob::Model:
-                if (h <= 6 || h == 23) {
-                    hub->SleepObserver(job);
-                } else if (h >= 8 && h <= 13) {
-                    hub->GoToWorkObserver(job, true);
-                } else {
-                    hub->WakeUpObserver(job);
-                }
-                break;
-            case HumanJob::Student:
-                if (h >= 4 && h <= 7) {
-                    hub->SleepObserver(job);
-                } else if (h >= 10 && h <= 21) {
-                    hub->GoToWorkObserver(job, true);
-                } else {
-                    hub->WakeUpObserver(job);
-                }
-                break;
-            case HumanJob::Worker:
-                if (h <= 7 || h >= 22) {
-                    hub->SleepObserver(job);
-                } else if (h >= 9 && h <= 16) {
-                    hub->GoToWorkObserver(job, true);
-                } else {
-                    hub->WakeUpObserver(job);
-                }
-                break;
-        }
+    if (!hub) return;
+    switch (notice) {
+        case TenantNotice::Advert:
+            if (InterstitialAds* ads = adsManager.Get()) ads->ShowInterstitialAd();
+            break;
+        case TenantNotice::Sleep:
+            hub->SleepObserver(job);
+            break;
+        case TenantNotice::WakeUp:
+            hub->WakeUpObserver(job);
+            break;
+        case TenantNotice::GoToWork:
+        case TenantNotice::ShopTrip:
+            hub->GoToWorkObserver(job, isInit);
+            break;
+        case TenantNotice::GetOffWork:
+            hub->GetOffWorkObserver(job);
+            break;
     }
+}
+
+// Everything as the timetable's rows leave it at this minute of the day.
+void TimeControll::InitSleepTime() {
+    Tell(IsNightAt(MinuteOfDay()) ? BuildingNotice::Night : BuildingNotice::Day, true);
+    Tell(IsShopOpenAt(MinuteOfDay()) ? BuildingNotice::ShopOpen : BuildingNotice::ShopClose, true);
+    TenantRoster* roster = initHumanMove.Get();
+    if (!roster) return;
+    // Each resident is told, so a kind with k residents is told k times.
+    for (HumanJob job : roster->ResidentJobs())
+        Tell(job, StartUpNotice(job, MinuteOfDay()), true);
 }
 
 void TimeControll::SetEventStart() {
@@ -238,10 +218,10 @@ engine::Routine TimeControll::CountRentSalarySatisfy() {
         if (auto* t = satisfyText.Get()) t->SetText(engine::FormatShortest(bonus));
         if (auto* ui = satisfyUi.Get()) ShowPayoutLabel(*ui, kSatisfyHeight);
     }
-    const int waiters = GetServices().prefs->GetInt(keys::kHasWaiterNum, 0);
+    const int waiters = Read(*GetServices().prefs, keys::kHasWaiterNum);
     if (waiters >= 1 && hours == 0 && minute == 0) {
         salaryCount = true;
-        const int level = GetServices().prefs->GetInt(keys::kBuildLevel, keys::kBuildLevelForShop);
+        const int level = Read(*GetServices().prefs, keys::kBuildLevel);
         salaryCountNum = static_cast<float>(waiters * (level == 2 ? 200 : 500));
         if (auto* t = salaryText.Get()) t->SetText(engine::FormatShortest(salaryCountNum));
         if (auto* ui = salaryUi.Get()) ShowPayoutLabel(*ui, kSalaryHeight);
@@ -274,24 +254,21 @@ void TimeControll::CountUiMove(engine::Image& moveUi, engine::Text& countText) {
 // --- Offline earnings ---
 
 void TimeControll::SetOfflineTime() {
-    GetServices().prefs->SetString(keys::kOfflineTime,
-                                   engine::FormatMoment(GetServices().clock->Now()));
+    Write(*GetServices().prefs, keys::kOfflineTime, GetServices().clock->Now());
 }
 
 void TimeControll::OfflineTimeCount() {
-    engine::PreferenceStore& prefs = *GetServices().prefs;
-    gameTime = prefs.GetInt(keys::kGameTime, keys::kGameTimeDefault);
+    const engine::PreferenceStore& prefs = *GetServices().prefs;
+    gameTime = Read(prefs, keys::kGameTime);
     if (isOfflineReceived) return;
     const engine::Moment now = GetServices().clock->Now();
-    const engine::Moment last =
-        engine::ParseMoment(prefs.GetString(keys::kOfflineTime, "")).value_or(now);
+    const engine::Moment last = Read(prefs, keys::kOfflineTime).value_or(now);
     const int away = std::min(Utils::GetSubSeconds(now, last), kMaxOfflineSeconds);
     gameTime += away;
     const float rent = variable ? variable->currentRent : 0;
     if (away <= kMinOfflineSeconds || rent <= 0) return;
-    if (CanvasControll* canvas = CanvasControll::Instance(GetScene())) {
-        canvas->FindChildPanel("OfflinePanel/Offline", true);
-    }
+    if (CanvasControll* canvas = CanvasControll::Instance(GetScene()))
+        canvas->FindChildPanel(NamedPanel::Offline, true);
     const int minutes = away / 60;
     if (auto* t = offlineTimeText.Get()) t->SetText(std::to_string(minutes));
     offlineReward =
@@ -301,17 +278,16 @@ void TimeControll::OfflineTimeCount() {
 
 void TimeControll::ReceiveOfflineReward(bool isAd) {
     CanvasControll* canvas = CanvasControll::Instance(GetScene());
-    engine::Node* panel = canvas ? canvas->GetNode().Find("OfflinePanel") : nullptr;
+    engine::Node* board =
+        canvas ? canvas->namedPanels[static_cast<int>(NamedPanel::Offline)].Get() : nullptr;
+    engine::Node* panel = board ? board->Parent() : nullptr;  // the dimmed holder
     if (isOfflineReceived) {
         if (panel) panel->SetActive(false);
         return;
     }
-    if (canvas) {
-        if (engine::Node* board = canvas->GetNode().Find("OfflinePanel/Offline"))
-            engine::KillTweensOf(*board);
-    }
+    if (board) engine::KillTweensOf(*board);
     if (panel) panel->SetActive(false);
-    PlaySound(*this, "getCoinDiamond");
+    PlaySound(*this, sound::kGetCoinDiamond);
     if (variable) variable->SetCoin(isAd ? offlineReward * 3 : offlineReward);
     if (engine::Node* coins = coinsFly[isAd ? 0 : 1].Get()) {
         coins->SetActive(true);

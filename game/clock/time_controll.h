@@ -14,6 +14,9 @@
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
+#include "game/clock/timetable.h"
+#include "game/core/ports.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Image;
@@ -26,11 +29,11 @@ namespace game {
 class AdaptUi;
 class ConstManager;
 
-class TimeControll : public engine::Component {
+class TimeControll : public engine::Component, public Wired {
 public:
     static TimeControll* Instance(const engine::Scene& scene);
 
-    static constexpr int kDaySeconds = 86400;
+    static constexpr int kDaySeconds = kDayMinutes * 60;
     static constexpr int kMaxOfflineSeconds = 14400;  // 4 hours
     static constexpr int kMinOfflineSeconds = 300;    // shorter absences offer nothing
 
@@ -42,6 +45,7 @@ public:
     std::string UpdateTime(int inputTime, bool isInit);
     int GameTime() const { return gameTime; }
     float OfflineReward() const { return offlineReward; }
+    void CheckWiring(WiringCheck& check) const override;
 
     int minute = 0;
     int hours = 0;
@@ -50,9 +54,9 @@ public:
     engine::Ref<engine::Node> hourHand, minHand;
     std::vector<engine::Ref<AdaptUi>> allOutsidePanel;
     engine::Ref<ConstManager> variable;
-    engine::Ref<engine::Component> initHumanMove;  // the tenant roster (a TenantRoster)
-    engine::Ref<engine::Component> outsideBuild;   // the public building (a ShopSchedule)
-    engine::Ref<engine::Component> adsManager;     // the adverts (InterstitialAds)
+    PortRef<TenantRoster> initHumanMove;  // the tenant roster
+    PortRef<ShopSchedule> outsideBuild;   // the public building
+    PortRef<InterstitialAds> adsManager;  // the adverts
     // Payouts.
     bool satisfyCount = false;
     bool salaryCount = false;
@@ -76,6 +80,9 @@ private:
     void SetEventStart();
     void OfflineTimeCount();
     void Timetable();
+    void Tell(BuildingNotice notice, bool isInit);
+    void Tell(HumanJob job, TenantNotice notice, bool isInit);
+    int MinuteOfDay() const { return hours * 60 + minute; }
     void TurnHands(bool isInit);
     engine::Routine CountRentSalarySatisfy();
     engine::Routine GuideJudge();

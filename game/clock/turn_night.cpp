@@ -17,12 +17,14 @@ void TurnNight::DayAndNight(bool isNight, bool isInit) {
     engine::Material* tint = transitionColorMaterial.get();
     engine::Material* lantern = lanternFadeMaterial.get();
     if (!tint || !lantern) return;
+    // A switch replaces one still fading (a start at 19:30 sets at once what the clock's 19:30
+    // switch has begun to fade), from the colour reached so far.
+    engine::KillTweensOf(*this);
     if (isInit && !isNight) {
         tint->color = colorDay;
         lantern->color.a = 0;
         return;
     }
-    // A new switch starts from the colour reached so far (a night falling while day still fades).
     engine::To(
         *this, [tint] { return tint->color; }, [tint](engine::Color c) { tint->color = c; },
         isNight ? colorNight : colorDay, isInit ? 0.f : 15.f)

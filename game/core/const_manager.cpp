@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/numbers.h"
@@ -22,9 +24,15 @@ namespace {
 constexpr int kNewGameRooms = 24;     // entries a new game seeds per list
 constexpr int kBuiltAtStart = 3;      // rooms 0..2 start built and empty
 constexpr int kFirstReleasePad = 16;  // entries the upgrade step appends
+constexpr int kNewGameWater = 30;
+constexpr int kNewGameElectric = 40;
 
 int At(const std::vector<int>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : 0;
+}
+
+bool InRange(const std::vector<int>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size());
 }
 
 void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
@@ -33,58 +41,137 @@ void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
 
 }  // namespace
 
+ConstManager::ChangeBatch::ChangeBatch(ConstManager& owner) : owner_(owner) {
+    ++owner_.batchDepth_;
+}
+
+ConstManager::ChangeBatch::~ChangeBatch() {
+    if (--owner_.batchDepth_ == 0 && owner_.pendingNotice_) {
+        owner_.pendingNotice_ = false;
+        owner_.changed_.Notify();
+    }
+}
+
 void ConstManager::Awake() {
     InitData();
 }
 
-int ConstManager::StoredInt(std::string_view key) const {
-    return GetServices().prefs->GetInt(key, 0);
+engine::Subscription ConstManager::OnChange(std::function<void()> listener) {
+    return changed_.Subscribe(std::move(listener));
 }
 
-std::vector<int>& ConstManager::LevelList(int kind) {
-    switch (static_cast<FurnitureTypes>(kind)) {
-        case FurnitureTypes::Bed:
-            return bedLevelAllList;
-        case FurnitureTypes::Table:
-            return tableLevelAllList;
-        case FurnitureTypes::Toilet:
-            return toiletLevelList;
-        case FurnitureTypes::Bath:
-            return bathRoomLevelList;
-        case FurnitureTypes::Kitchen:
-            return kitchenLevelAllList;
-        case FurnitureTypes::Deco:
-            return decorateLevelList;
+void ConstManager::Tell() {
+    if (batchDepth_ > 0) {
+        pendingNotice_ = true;
+        return;
     }
-    assert(false && "no such furniture kind");
-    return bedLevelAllList;
+    changed_.Notify();
 }
+
+// --- Resources ---
 
 void ConstManager::SetCoin(float value) {
     engine::PreferenceStore& prefs = *GetServices().prefs;
-    float c = prefs.GetFloat(keys::kCoin, 0) + value;
-    if (c < 0) c = 0;
+    float c = Read(prefs, keys::kCoin) + value;
+    // NaN (from a NaN value) and negative amounts clamp to 0; a sum past the largest float too.
+    if (!(c >= 0)) c = 0;
+    if (c > keys::kMaxCoin) c = keys::kMaxCoin;
     coin = c;
-    prefs.SetFloat(keys::kCoin, c);
+    Write(prefs, keys::kCoin, c);
     SetLabel(coinText, engine::FormatFixed(c, 1));
+    Tell();
 }
 
-void ConstManager::SetValue(int value, std::string_view valueType, bool isSet) {
-    countNum = StoredInt(valueType);
-    if (isSet) countNum += value;
-    if (countNum < 0) countNum = 0;
-    if (valueType == keys::kDiamond) {
+void ConstManager::SetValue(int value, const PrefKey<int>& valueType, bool isSet) {
+    engine::PreferenceStore& prefs = *GetServices().prefs;
+    std::int64_t n = Read(prefs, valueType);
+    if (isSet) n += value;
+    countNum = static_cast<int>(std::clamp<std::int64_t>(n, 0, valueType.rule.max));
+    if (valueType.name == keys::kDiamond.name) {
         diamondNum = countNum;
         SetLabel(diamondText, std::to_string(countNum));
-    } else if (valueType == keys::kWater) {
+    } else if (valueType.name == keys::kWater.name) {
         waterNum = countNum;
         SetLabel(waterText, std::to_string(countNum));
-    } else if (valueType == keys::kElectric) {
+    } else if (valueType.name == keys::kElectric.name) {
         electricNum = countNum;
         SetLabel(electricText, std::to_string(countNum));
     }
-    GetServices().prefs->SetInt(valueType, countNum);
+    Write(prefs, valueType, countNum);
+    Tell();
 }
+
+Shortfall ConstManager::ShortOf(const Price& price) const {
+    const engine::PreferenceStore& prefs = *GetServices().prefs;
+    return {Read(prefs, keys::kCoin) < price.coin, Read(prefs, keys::kDiamond) < price.diamond,
+            Read(prefs, keys::kWater) < price.water, Read(prefs, keys::kElectric) < price.electric};
+}
+
+void ConstManager::Spend(const Price& price) {
+    const ChangeBatch batch(*this);
+    if (price.coin != 0) SetCoin(-price.coin);
+    if (price.diamond != 0) SetValue(-price.diamond, keys::kDiamond, true);
+    if (price.water != 0) SetValue(-price.water, keys::kWater, true);
+    if (price.electric != 0) SetValue(-price.electric, keys::kElectric, true);
+}
+
+// --- Rooms ---
+
+int ConstManager::RoomStateOf(int room) const {
+    return At(roomUnlockList, room);
+}
+
+void ConstManager::SetRoomState(int room, RoomStates state) {
+    if (!InRange(roomUnlockList, room)) return;
+    roomUnlockList[room] = static_cast<int>(state);
+    Write(*GetServices().save, keys::kRoomUnlockList, roomUnlockList);
+    Tell();
+}
+
+std::vector<int> ConstManager::*ConstManager::ListOf(int kind) {
+    static constexpr std::vector<int> ConstManager::*kLists[kFurnitureKinds] = {
+        &ConstManager::bedLevelAllList,     &ConstManager::tableLevelAllList,
+        &ConstManager::toiletLevelList,     &ConstManager::bathRoomLevelList,
+        &ConstManager::kitchenLevelAllList, &ConstManager::decorateLevelList};
+    assert(kind >= 0 && kind < kFurnitureKinds && "no such furniture kind");
+    return kLists[kind];
+}
+
+const std::vector<int>& ConstManager::LevelList(int kind) const {
+    return this->*ListOf(kind);
+}
+
+int ConstManager::FurnitureLevelOf(int room, int kind) const {
+    if (kind < 0 || kind >= kFurnitureKinds) return 0;
+    return At(LevelList(kind), room);
+}
+
+void ConstManager::SetFurnitureLevel(int room, int kind, int level) {
+    if (kind < 0 || kind >= kFurnitureKinds) return;
+    std::vector<int>& list = this->*ListOf(kind);
+    if (!InRange(list, room)) return;
+    list[room] = level;
+    if (room == roomNum && InRange(furnitureLevelList, kind)) furnitureLevelList[kind] = level;
+    Write(*GetServices().save, keys::kFurnitureLevelLists[kind], list);
+    Tell();
+}
+
+bool ConstManager::CompleteConstruction(int room) {
+    if (RoomStateOf(room) != static_cast<int>(RoomStates::Building)) return false;
+    const ChangeBatch batch(*this);
+    SetRoomState(room, RoomStates::Nobody);
+    SetFurnitureLevel(room, static_cast<int>(FurnitureTypes::Bed), 1);
+    SetFurnitureLevel(room, static_cast<int>(FurnitureTypes::Toilet), 1);
+    return true;
+}
+
+void ConstManager::SelectRoom(int room) {
+    if (room == roomNum) return;
+    roomNum = room;
+    Tell();
+}
+
+// --- Derived values ---
 
 // Int tables add as ints until the first float table: the payout's order, kept exactly.
 float ConstManager::RoomRent(int j) const {
@@ -111,7 +198,7 @@ void ConstManager::CalculateRent() {
 void ConstManager::LoadFurnitureLevel() {
     if (furnitureLevelList.size() < kFurnitureKinds) furnitureLevelList.resize(kFurnitureKinds, 0);
     for (int k = 0; k < kFurnitureKinds; ++k)
-        furnitureLevelList[k] = At(LevelList(k), roomNum);
+        furnitureLevelList[k] = FurnitureLevelOf(roomNum, k);
     FurnitureInformation* panel = funiture.Get();
     if (GameManager* hub = GameManager::Instance(GetScene()); !panel && hub)
         panel = hub->furnitureUi.Get();
@@ -124,12 +211,12 @@ void ConstManager::LoadFurnitureLevel() {
     }
 }
 
-void ConstManager::SetFurnitureLevel(int num) {
-    if (num < 0 || num >= kFurnitureKinds) return;
-    std::vector<int>& list = LevelList(num);
-    if (roomNum < 0 || roomNum >= static_cast<int>(list.size())) return;
-    list[roomNum] = furnitureLevelList[num];
-    GetServices().save->Save(keys::kFurnitureLevelLists[num], list);
+// --- Start-up ---
+
+// A store holds a game once anything was saved: a lost or damaged preference row must never
+// seed a new game over the saved tower.
+bool ConstManager::HoldsAGame() const {
+    return !GetServices().save->IsEmpty() || Read(*GetServices().prefs, keys::kNewIn) == 1;
 }
 
 void ConstManager::SeedNewGame() {
@@ -144,20 +231,20 @@ void ConstManager::SeedNewGame() {
     }
     furnitureLevelList.insert(furnitureLevelList.end(), kFurnitureKinds, 0);
     SaveLists();
-    SetValue(30, keys::kWater, true);
-    SetValue(40, keys::kElectric, true);
-    GetServices().prefs->SetInt(keys::kNewIn, 1);
+    SetValue(kNewGameWater, keys::kWater, true);
+    SetValue(kNewGameElectric, keys::kElectric, true);
+    Write(*GetServices().prefs, keys::kNewIn, 1);
 }
 
 void ConstManager::UpgradeFirstRelease() {
     const engine::SaveStore& save = *GetServices().save;
-    roomUnlock = save.Load(keys::kRoomUnlock, roomUnlock);
-    bedLevelAll = save.Load(keys::kBedLevelAll, bedLevelAll);
-    tableLevelAll = save.Load(keys::kTableLevelAll, tableLevelAll);
-    toiletLevelAll = save.Load(keys::kToiletLevelAll, toiletLevelAll);
-    bathRoomLevelAll = save.Load(keys::kBathRoomLevelAll, bathRoomLevelAll);
-    kitchenLevelAll = save.Load(keys::kKitchenLevelAll, kitchenLevelAll);
-    decorateLevelAll = save.Load(keys::kDecorateLevelAll, decorateLevelAll);
+    roomUnlock = Read(save, keys::kRoomUnlock);
+    bedLevelAll = Read(save, keys::kBedLevelAll);
+    tableLevelAll = Read(save, keys::kTableLevelAll);
+    toiletLevelAll = Read(save, keys::kToiletLevelAll);
+    bathRoomLevelAll = Read(save, keys::kBathRoomLevelAll);
+    kitchenLevelAll = Read(save, keys::kKitchenLevelAll);
+    decorateLevelAll = Read(save, keys::kDecorateLevelAll);
     for (int i = 0; i < static_cast<int>(roomUnlock.size()); ++i) {
         roomUnlockList.push_back(roomUnlock[i]);
         bedLevelAllList.push_back(At(bedLevelAll, i));
@@ -172,29 +259,21 @@ void ConstManager::UpgradeFirstRelease() {
         list->insert(list->end(), kFirstReleasePad, 0);
     }
     SaveLists();
-    GetServices().prefs->SetInt(keys::kVersion1_1, 1);
+    Write(*GetServices().prefs, keys::kVersion1_1, 1);
 }
 
 void ConstManager::SaveLists() {
     engine::SaveStore& save = *GetServices().save;
-    save.Save(keys::kRoomUnlockList, roomUnlockList);
-    save.Save(keys::kBedLevelAllList, bedLevelAllList);
-    save.Save(keys::kTableLevelAllList, tableLevelAllList);
-    save.Save(keys::kToiletLevelList, toiletLevelList);
-    save.Save(keys::kBathRoomLevelList, bathRoomLevelList);
-    save.Save(keys::kKitchenLevelAllList, kitchenLevelAllList);
-    save.Save(keys::kDecorateLevelList, decorateLevelList);
+    Write(save, keys::kRoomUnlockList, roomUnlockList);
+    for (int k = 0; k < kFurnitureKinds; ++k)
+        Write(save, keys::kFurnitureLevelLists[k], LevelList(k));
 }
 
 void ConstManager::LoadLists() {
     const engine::SaveStore& save = *GetServices().save;
-    roomUnlockList = save.Load(keys::kRoomUnlockList, roomUnlockList);
-    bedLevelAllList = save.Load(keys::kBedLevelAllList, bedLevelAllList);
-    tableLevelAllList = save.Load(keys::kTableLevelAllList, tableLevelAllList);
-    toiletLevelList = save.Load(keys::kToiletLevelList, toiletLevelList);
-    bathRoomLevelList = save.Load(keys::kBathRoomLevelList, bathRoomLevelList);
-    kitchenLevelAllList = save.Load(keys::kKitchenLevelAllList, kitchenLevelAllList);
-    decorateLevelList = save.Load(keys::kDecorateLevelList, decorateLevelList);
+    roomUnlockList = Read(save, keys::kRoomUnlockList);
+    for (int k = 0; k < kFurnitureKinds; ++k)
+        this->*ListOf(k) = Read(save, keys::kFurnitureLevelLists[k]);
 }
 
 // A list shorter than the scene's rooms (a first-release save, a lost key) would send every
@@ -207,9 +286,12 @@ void ConstManager::PadLists() {
 }
 
 void ConstManager::InitData() {
-    engine::PreferenceStore& prefs = *GetServices().prefs;
-    if (prefs.GetInt(keys::kNewIn, 0) == 0) SeedNewGame();
-    if (prefs.GetInt(keys::kVersion1_1, 0) == 0 && prefs.GetInt(keys::kNewIn, 0) == 1)
+    const bool holdsAGame = HoldsAGame();
+    // The current lists exist once the first-release step ran: running it again would write
+    // the 16-room arrays over them.
+    const bool hasLists = Has(*GetServices().save, keys::kRoomUnlockList);
+    if (!holdsAGame) SeedNewGame();
+    if (Read(*GetServices().prefs, keys::kVersion1_1) == 0 && (!holdsAGame || !hasLists))
         UpgradeFirstRelease();
     LoadLists();
     PadLists();

@@ -77,7 +77,7 @@ void GameManager::SetRandomEventStartObserver() {
 void GameManager::NotifyTasks(TasksType type) const {
     const auto entries = taskUiList;
     for (const auto& ref : entries) {
-        if (auto* entry = dynamic_cast<TaskEntry*>(ref.Get())) entry->ReceiveCondition(type);
+        if (TaskEntry* entry = ref.Get()) entry->ReceiveCondition(type);
     }
 }
 

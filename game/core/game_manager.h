@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/core/data_manager.h"
+#include "game/core/ports.h"
 #include "game/core/sleep_observer.h"
 #include "game/core/types.h"
 
@@ -26,13 +27,6 @@ namespace game {
 class ConstManager;
 class FurnitureInformation;
 class HumanMove;
-
-// A task entry on screen that others notify when something it counts changed.
-class TaskEntry {
-public:
-    virtual ~TaskEntry() = default;
-    virtual void ReceiveCondition(TasksType type) = 0;
-};
 
 class GameManager : public engine::Component {
 public:
@@ -64,10 +58,9 @@ public:
     DataManager dataManager;
     engine::Ref<ConstManager> variable;
     engine::Ref<FurnitureInformation> furnitureUi;
-    engine::Ref<engine::Component> satisfy;  // the satisfaction panel (a SatisfactionRating)
-    engine::Ref<engine::Component>
-        tenantRoster;  // the tenant roster (TenantRoster, TenantEviction)
-    std::vector<engine::Ref<engine::Component>> taskUiList;  // TaskEntry components
+    PortRef<SatisfactionRating> satisfy;   // the satisfaction panel
+    PortRef<TenantEviction> tenantRoster;  // the tenant roster
+    std::vector<PortRef<TaskEntry>> taskUiList;
     // Scene anchors of the tenants' walks.
     engine::Ref<engine::Node> checkInPoint;
     engine::Ref<engine::Node> allRoomPoint;

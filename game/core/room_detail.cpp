@@ -2,13 +2,32 @@
 
 #include "engine/store/save_store.h"
 #include "game/core/save_keys.h"
+#include "game/core/stored_record.h"
+#include "game/core/types.h"
 
 namespace game {
 
+namespace {
+constexpr int kVariants = 4;
+constexpr int kLooks = 16;
+}  // namespace
+
+bool IsValidRoomDetail(const RoomDetail& d) {
+    return d.humanJob >= 0 && d.humanJob < kTenantKinds && d.humanSex >= 0 &&
+           d.humanSex < kVariants && d.humanNum >= 0 && d.humanNum < kLooks && d.humanName >= 0;
+}
+
+std::optional<RoomDetail> TenantOf(const engine::SaveStore& save, int room) {
+    std::optional<RoomDetail> detail = Read(save, keys::kRoomDetail, room);
+    if (detail && !detail->isFull) return std::nullopt;
+    return detail;
+}
+
 void EvictTenantRecord(engine::SaveStore& save, int room) {
-    RoomDetail detail = save.Load(keys::RoomDetail(room), RoomDetail{});
-    detail.isFull = false;
-    save.Save(keys::RoomDetail(room), detail);
+    std::optional<RoomDetail> detail = Read(save, keys::kRoomDetail, room);
+    if (!detail) return;
+    detail->isFull = false;
+    Write(save, keys::kRoomDetail, room, *detail);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // RoomDetail: the record of one room's tenant, stored under "roomDetail"+room.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -28,6 +29,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomDetail, isFull, humanName, h
 inline int LookNumber(int kind, int variant) {
     return 2 * kind + variant % 2 + (variant >= 2 ? 8 : 0);
 }
+
+// Whether a loaded record can be shown: a kind, a look variant and a look number the tables
+// have, a name index that is not negative.
+bool IsValidRoomDetail(const RoomDetail& detail);
+
+// The tenant record of a room, when it holds one (isFull) that checks.
+std::optional<RoomDetail> TenantOf(const engine::SaveStore& save, int room);
 
 // Marks the tenant of a room gone in its stored record (the other fields stay as they were).
 void EvictTenantRecord(engine::SaveStore& save, int room);

@@ -7,6 +7,7 @@
 #include "game/building/all_build_ui.h"
 #include "game/building/build_detail.h"
 #include "game/building/build_select.h"
+#include "game/building/room_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/main_scene.h"
@@ -23,17 +24,15 @@ using namespace ui;
 constexpr float kEntryHeight = 210;
 constexpr float kEntryGap = 16;
 
-// A price with its icon; returns the amount label.
-engine::Text& Price(engine::Node& block, const char* name, const char* icon, float x,
-                    const std::string& amount) {
+// A price with its icon; returns the amount label, which the entry fills from the build action.
+engine::Text& Price(engine::Node& block, const char* name, const char* icon, float x) {
     engine::Node& group = Group(block, name, At({0, 0.5f}, {x, 0}, {200, 80}, {0, 0.5f}));
     Picture(group, "Icon", At({0, 0.5f}, {0, 0}, {64, 64}, {0, 0.5f}), icon);
-    return Label(group, "Amount", Fill(72, 0, 0, 0), amount, 42, kPrice,
+    return Label(group, "Amount", Fill(72, 0, 0, 0), "", 42, kPrice,
                  engine::TextAnchor::kMiddleLeft);
 }
 
-void BuildEntry(MainSceneContext& ctx, engine::Node& content, int room, const std::string& name) {
-    const DataManager& data = ctx.hub->dataManager;
+BuildSelect& BuildEntry(engine::Node& content, int room, const std::string& name) {
     engine::Image& card = Picture(
         content, name,
         At({0.5f, 1}, {0, -(kEntryHeight + kEntryGap) * room - 10}, {940, kEntryHeight}, {0.5f, 1}),
@@ -51,15 +50,12 @@ void BuildEntry(MainSceneContext& ctx, engine::Node& content, int room, const st
     select.lockImage = &locked;
 
     engine::Node& price = Group(entry, "Price", Fill(220, 10, 20, 70));
-    engine::Button& build =
-        ButtonNode(price, "Build", At({1, 0.5f}, {0, 0}, {220, 100}, {1, 0.5f}), "ui/button_green",
-                   "build.build", [&select] { select.BuildingBtn(); });
-    (void)build;  // the first child of the price block: shown only when everything suffices
-    select.buildPrice = &Price(price, "Coin", "ui/icon_coin", 0, "0");
-    select.waterPrice =
-        &Price(price, "Water", "ui/icon_water", 210, std::to_string(data.roomWaterPrice));
-    select.electricPrice =
-        &Price(price, "Electric", "ui/icon_electric", 400, std::to_string(data.roomElectricPrice));
+    select.buildBtn =
+        &ButtonNode(price, "Build", At({1, 0.5f}, {0, 0}, {220, 100}, {1, 0.5f}), "ui/button_green",
+                    "build.build", [&select] { select.BuildingBtn(); });
+    select.buildPrice = &Price(price, "Coin", "ui/icon_coin", 0);
+    select.waterPrice = &Price(price, "Water", "ui/icon_water", 210);
+    select.electricPrice = &Price(price, "Electric", "ui/icon_electric", 400);
 
     engine::Node& building = Group(entry, "Building", Fill(220, 10, 20, 70));
     Localized(building, "Text", At({0, 0.5f}, {0, 0}, {380, 80}, {0, 0.5f}), "build.constructing",
@@ -79,6 +75,7 @@ void BuildEntry(MainSceneContext& ctx, engine::Node& content, int room, const st
     select.stateObject = {nullptr, &price, &building, &empty, &tenant};
     for (engine::Node* block : {&locked, &price, &building, &empty, &tenant})
         block->SetActive(false);
+    return select;
 }
 
 }  // namespace
@@ -87,12 +84,11 @@ void BuildAllBuildPage(MainSceneContext& ctx, engine::Node& board) {
     auto& list = board.AddComponent<AllBuildUi>();
     const float height = (kEntryHeight + kEntryGap) * kRoomCount + 20;
     ScrollList scroll = VerticalList(board, "List", Fill(30, 40, 30, 110), height);
-    list.entries = scroll.content;
     ctx.canvas->allBuildUi = &list;
     ctx.canvas->allRoomBuildScroll = scroll.bar;
-    engine::Node& rooms = *ctx.scene.Find("World/Tower/Rooms");
-    for (int room = 0; room < kRoomCount; ++room)
-        BuildEntry(ctx, *scroll.content, room, rooms.Child(room)->Name());
+    const engine::Node& rooms = ctx.roomManager->GetNode();
+    for (int room = 0; room < rooms.ChildCount(); ++room)
+        list.entries.emplace_back(&BuildEntry(*scroll.content, room, rooms.Child(room)->Name()));
 }
 
 void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board) {
@@ -120,8 +116,9 @@ void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board) {
     detail.diamondBtn = &diamonds;
     engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {200, 60}, {340, 120}, {0.5f, 0}),
                                     "ui/button_orange", "buildDetail.ad", {});
-    Picture(ad.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
-    ctx.canvas->adBtn.emplace_back(&ad);
+    engine::Image& adLoad =
+        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
+    ctx.canvas->adBtn.push_back({&ad, &adLoad.GetNode()});
 }
 
 }  // namespace game

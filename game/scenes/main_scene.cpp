@@ -2,11 +2,14 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/services.h"
+#include "engine/time/world.h"
 #include "engine/ui/canvas.h"
 #include "game/clock/bgm_manager.h"
 #include "game/clock/time_controll.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/wiring.h"
 #include "game/scenes/ui_builder.h"
 #include "game/tutorial/guide_tip.h"
 #include "game/ui/adapt_ui.h"
@@ -96,6 +99,9 @@ void BuildMainScene(engine::Scene& scene) {
     BuildFloatingParts(ctx);
     BuildPages(ctx);
     BuildGuideTip(ctx);
+    // A wiring mistake stops the start here, with a message, rather than at a player's tap.
+    CheckWiring(scene.Root());
+    CheckSounds(*scene.GetWorld().GetServices().content);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ class CameraMove;
 class CanvasControll;
 class ConstManager;
 class GameManager;
+class RoomManager;
 class SoundManager;
 class TimeControll;
 class TurnNight;
@@ -43,6 +44,7 @@ struct MainSceneContext {
     BGMManager* music = nullptr;
     SoundManager* sounds = nullptr;
     CameraMove* cameraMove = nullptr;
+    RoomManager* roomManager = nullptr;         // the rooms, in building order
     engine::Node* world = nullptr;              // world space
     engine::Node* canvasNode = nullptr;         // the main interface canvas
     std::shared_ptr<engine::Material> tint;     // every day-lit sprite

@@ -53,6 +53,8 @@ engine::Node& BuildPage(MainSceneContext& ctx, PanelName page, const std::string
                [controller, page] { controller->PagePanel(page, false); });
     node.SetActive(false);
     ctx.canvas->pages[index] = &node;
+    ctx.canvas->pageBg[index] = &bg;
+    ctx.canvas->pageBoard[index] = &board.GetNode();
     return board.GetNode();
 }
 

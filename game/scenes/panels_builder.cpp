@@ -3,7 +3,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/ui_particles.h"
 #include "game/building/furniture_information.h"
+#include "game/building/room_manager.h"
 #include "game/clock/time_controll.h"
+#include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/effects.h"
 #include "game/scenes/main_scene.h"
@@ -61,13 +63,13 @@ void BuildFurnitureSlots(FurnitureInformation& panel, engine::Node& board) {
         engine::Image& slot =
             Picture(board, std::string("Slot") + kKinds[k],
                     At({0, 1}, {40 + 160.f * k, -150}, {140, 140}, {0, 1}), "ui/slot", true);
-        // The icon's first child is its selection highlight.
         engine::Image& icon = Picture(slot.GetNode(), "Icon", Fill(), "");
-        Picture(icon.GetNode(), "Selected", Fill(), "ui/slot_selected", true)
-            .GetNode()
-            .SetActive(false);
+        engine::Node& highlight =
+            Picture(icon.GetNode(), "Selected", Fill(), "ui/slot_selected", true).GetNode();
+        highlight.SetActive(false);
         icon.SetRaycastTarget(false);
         panel.furnitureImageAll[k] = &icon;
+        panel.furnitureSelected[k] = &highlight;
         panel.furnitureText[k] =
             &Label(slot.GetNode(), "Level", At({0.5f, 0}, {0, -40}, {140, 44}), "Lv.0", 34);
         slot.GetNode().AddComponent<engine::Button>().AddListener(
@@ -140,6 +142,7 @@ void BuildOfflinePanel(MainSceneContext& ctx) {
         NamedBoard(holder, "Offline", Centre({0, 80}, {900, 820}), "offline.title",
                    [clock] { clock->ReceiveOfflineReward(false); });
     board.GetNode().SetActive(true);  // its parent hides it; opening shows both
+    ctx.canvas->namedPanels[static_cast<int>(NamedPanel::Offline)] = &board.GetNode();
     Localized(board.GetNode(), "Earned", At({0.5f, 1}, {0, -130}, {780, 110}), "offline.earned",
               40);
     engine::Node& away = Group(board.GetNode(), "Away", At({0.5f, 1}, {0, -260}, {780, 90}));
@@ -158,8 +161,9 @@ void BuildOfflinePanel(MainSceneContext& ctx) {
     engine::Button& triple =
         ButtonNode(board.GetNode(), "Triple", At({0.5f, 0}, {200, 70}, {340, 130}, {0.5f, 0}),
                    "ui/button_orange", "offline.triple", {});
-    Picture(triple.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
-    ctx.canvas->adBtn.emplace_back(&triple);
+    engine::Image& adLoad =
+        Picture(triple.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
+    ctx.canvas->adBtn.push_back({&triple, &adLoad.GetNode()});
     for (int i = 0; i < 2; ++i) {
         engine::Node& coins =
             Group(*ctx.canvasNode, i == 0 ? "CoinsFlyAd" : "CoinsFly", Centre({0, -200}, {40, 40}));
@@ -177,7 +181,10 @@ void BuildRoomPanel(MainSceneContext& ctx) {
     engine::Image& board =
         NamedBoard(*ctx.canvasNode, "RoomPanel", At({0.5f, 0}, {0, 20}, {1040, 1000}, {0.5f, 0}),
                    nullptr, [c] { c->RoomPanel(false); });
+    c->namedPanels[static_cast<int>(NamedPanel::Room)] = &board.GetNode();
     auto& panel = board.GetNode().AddComponent<FurnitureInformation>();
+    panel.variables = ctx.resources;
+    panel.roomManager = ctx.roomManager;
     FurnitureTables(panel);
     ctx.hub->furnitureUi = &panel;
     BuildRoomPanelContents(ctx, panel, board.GetNode());
@@ -185,22 +192,29 @@ void BuildRoomPanel(MainSceneContext& ctx) {
 
 void BuildNamedPanels(MainSceneContext& ctx) {
     CanvasControll* c = ctx.canvas;
+    auto wire = [c](NamedPanel panel, engine::Image& board) {
+        c->namedPanels[static_cast<int>(panel)] = &board.GetNode();
+    };
     BuildRoomPanel(ctx);
-    NamedBoard(*ctx.canvasNode, "WaterPanel", At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
-               "panel.water", [c] { c->WaterPanel(false); });
-    NamedBoard(*ctx.canvasNode, "ElectricPanel", At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
-               "panel.electric", [c] { c->ElectricPanel(false); });
-    NamedBoard(*ctx.canvasNode, "BuildPublicPanel", At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
-               "panel.buildPublic", [c] { c->BuildPublicPanel(false); });
+    wire(NamedPanel::Water,
+         NamedBoard(*ctx.canvasNode, "WaterPanel", At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
+                    "panel.water", [c] { c->WaterPanel(false); }));
+    wire(NamedPanel::Electric, NamedBoard(*ctx.canvasNode, "ElectricPanel",
+                                          At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
+                                          "panel.electric", [c] { c->ElectricPanel(false); }));
+    wire(NamedPanel::BuildPublic,
+         NamedBoard(*ctx.canvasNode, "BuildPublicPanel",
+                    At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}), "panel.buildPublic",
+                    [c] { c->BuildPublicPanel(false); }));
     engine::Node& task = Group(*ctx.canvasNode, "Task", Fill());
-    NamedBoard(task, "TaskPanel", Centre({0, 0}, {960, 1300}), "panel.task",
-               [c] { c->TaskPanel(false); });
+    wire(NamedPanel::Task, NamedBoard(task, "TaskPanel", Centre({0, 0}, {960, 1300}), "panel.task",
+                                      [c] { c->TaskPanel(false); }));
     engine::Node& diamondAd = Group(*ctx.canvasNode, "DiamondAd", Fill());
     engine::Node& diamondPanel = Group(diamondAd, "DiamondAdPanel", Fill());
-    NamedBoard(diamondPanel, "back", Centre({0, 0}, {860, 800}), "panel.diamondAd",
-               [c] { c->DiamondAdPanel(false); })
-        .GetNode()
-        .SetActive(true);
+    engine::Image& back = NamedBoard(diamondPanel, "back", Centre({0, 0}, {860, 800}),
+                                     "panel.diamondAd", [c] { c->DiamondAdPanel(false); });
+    back.GetNode().SetActive(true);
+    wire(NamedPanel::DiamondAd, back);
     diamondPanel.SetActive(false);
     BuildOfflinePanel(ctx);
 }

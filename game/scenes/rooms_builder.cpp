@@ -55,7 +55,7 @@ engine::Node& Look(MainSceneContext& ctx, engine::Node& room, const char* name, 
 }
 
 // The countdown plate: a small world canvas (0.01 units per canvas unit) with the time left.
-void BuildCountdown(engine::Node& construction) {
+BuildingTime& BuildCountdown(engine::Node& construction) {
     engine::Node& holder = construction.AddChild("Timer");
     holder.SetLocalPosition({0, 1.35f, 0});
     holder.SetLocalScale({0.01f, 0.01f, 1});
@@ -75,21 +75,24 @@ void BuildCountdown(engine::Node& construction) {
         &ui::Label(plate.GetNode(), "Text", ui::At({0, 0}, {70, 26}, {240, 76}, {0, 0}), "00:00:00",
                    52, ui::kWhite);
     plate.GetNode().AddComponent<engine::Button>().AddListener([&time] { time.OpenBuildDetail(); });
+    return time;
 }
 
 void BuildFurniture(MainSceneContext& ctx, engine::Node& room, RoomState& state) {
     engine::Node& content = room.AddChild("Furniture");
-    state.allFurnitureContent = &content;
     for (int kind = 0; kind < kFurnitureKinds; ++kind) {
         auto& piece = Sprite(content, kFurnitureNames[kind], "", kFurnitureSlots[kind],
                              world::kFurniture, ctx.tint);
+        state.allFurniture[kind] = &piece;
         // The deco has an effect per level range; every other piece one.
         const int effects = kind == static_cast<int>(FurnitureTypes::Deco) ? 3 : 1;
         for (int e = 0; e < effects; ++e) {
             engine::Node& fx = piece.GetNode().AddChild("Effect" + std::to_string(e));
             fx.SetLocalPosition({0, 0.8f});
-            fx.AddComponent<engine::ParticleEmitter>(effects::Sparkles(0.6f + 0.2f * e))
-                .SetSortingOrder(world::kLantern);
+            auto& emitter =
+                fx.AddComponent<engine::ParticleEmitter>(effects::Sparkles(0.6f + 0.2f * e));
+            emitter.SetSortingOrder(world::kLantern);
+            state.furnitureEffects[kind].emplace_back(&emitter);
         }
     }
 }
@@ -105,8 +108,9 @@ void BuildRoom(MainSceneContext& ctx, engine::Node& rooms, RoomManager& manager,
         &Look(ctx, room, "Unbuilt", "room/unbuilt", world::kRoomLook, RoomStates::Unbuild);
     engine::Node& construction = Look(ctx, room, "Construction", "room/construction",
                                       world::kConstruction, RoomStates::Building);
-    BuildCountdown(construction);
+    state.countdown = &BuildCountdown(construction);
     engine::Node& dust = construction.AddChild("Dust");
+    state.constructionEffect = &dust;
     engine::ParticleSettings dustSettings = effects::Sparkles(0.5f);
     dustSettings.loop = true;
     dustSettings.playOnEnable = true;
@@ -138,6 +142,7 @@ void BuildRooms(MainSceneContext& ctx, engine::Node& tower) {
     if (!problems.empty()) throw problems.front();
     engine::Node& rooms = tower.AddChild("Rooms");
     auto& manager = rooms.AddComponent<RoomManager>();
+    ctx.roomManager = &manager;
     for (int i = 0; i < kRoomCount; ++i)
         BuildRoom(ctx, rooms, manager, i);
 }

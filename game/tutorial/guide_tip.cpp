@@ -21,13 +21,13 @@ void GuideTip::Hide() {
 
 void GuideTip::OnBtnEnterClick() {
     CanvasControll* canvas = CanvasControll::Instance(GetScene());
-    auto* steps = canvas ? As<GuideSteps>(canvas->noviceGuide) : nullptr;
+    GuideSteps* steps = canvas ? canvas->noviceGuide.Get() : nullptr;
     // Without a step runner there is no tour to follow: starting plays as skipping does.
     if (!steps) {
         OnBtnSkipClick();
         return;
     }
-    GetServices().prefs->SetInt(keys::kIsGuide, 1);
+    Write(*GetServices().prefs, keys::kIsGuide, 1);
     if (GameManager* hub = GameManager::Instance(GetScene())) hub->isGuide = true;
     if (canvas->clickRoomBtn) canvas->clickRoomBtn->SetActive(true);
     Hide();
@@ -35,7 +35,7 @@ void GuideTip::OnBtnEnterClick() {
 }
 
 void GuideTip::OnBtnSkipClick() {
-    GetServices().prefs->SetInt(keys::kIsGuide, 1);
+    Write(*GetServices().prefs, keys::kIsGuide, 1);
     if (CanvasControll* canvas = CanvasControll::Instance(GetScene())) canvas->isNewGuide = 0;
     Hide();
     GetTime().SetTimeScale(1);

@@ -18,12 +18,16 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/building/all_build_ui.h"
+#include "game/building/build_detail.h"
 #include "game/building/camera_move.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/language.h"
 #include "game/core/save_keys.h"
+#include "game/core/sound_names.h"
 #include "game/ui/page_animation.h"
+#include "game/ui/panel_contents.h"
 #include "game/ui/sound_manager.h"
 
 namespace game {
@@ -43,22 +47,25 @@ constexpr PanelOp kPageOps[kPanelCount] = {
     &CanvasControll::DiningUpgradePanel, &CanvasControll::AngelAdPanel,
     &CanvasControll::SpeedUpAdPanel};
 
-struct NamedPanel {
-    std::string_view path;
-    PanelOp op;
-};
+// The operation of each named panel, in NamedPanel order, so Escape closes it as its button
+// would; the offline panel closes through its collect button only.
+constexpr PanelOp kNamedPanelOps[kNamedPanelCount] = {&CanvasControll::TaskPanel,
+                                                      &CanvasControll::RoomPanel,
+                                                      &CanvasControll::WaterPanel,
+                                                      &CanvasControll::ElectricPanel,
+                                                      &CanvasControll::BuildPublicPanel,
+                                                      &CanvasControll::DiamondAdPanel,
+                                                      nullptr};
 
-constexpr NamedPanel kNamedPanels[] = {
-    {"Task/TaskPanel", &CanvasControll::TaskPanel},
-    {"RoomPanel", &CanvasControll::RoomPanel},
-    {"WaterPanel", &CanvasControll::WaterPanel},
-    {"ElectricPanel", &CanvasControll::ElectricPanel},
-    {"BuildPublicPanel", &CanvasControll::BuildPublicPanel},
-    {"DiamondAd/DiamondAdPanel/back", &CanvasControll::DiamondAdPanel},
-};
+constexpr const char* kNamedPanelFields[kNamedPanelCount] = {
+    "Task", "Room", "Water", "Electric", "BuildPublic", "DiamondAd", "Offline"};
 
-std::string PageKey(PanelName page) {
-    return "page:" + std::to_string(static_cast<int>(page));
+// Tells the contents of a panel that is being shown to fill themselves for what is selected now.
+void RefillContents(engine::Node& panel) {
+    std::vector<PanelContents*> contents;
+    panel.GetComponentsInChildren(contents);
+    for (PanelContents* c : contents)
+        c->Refill();
 }
 
 }  // namespace
@@ -73,8 +80,8 @@ void CanvasControll::Awake() {
 
 void CanvasControll::Start() {
     if (GameManager* hub = GameManager::Instance(GetScene())) variable = hub->variable;
-    ApplyLanguage(GetServices().prefs->GetInt(keys::kCurrentLanguage, 0));
-    if (GetServices().prefs->GetInt(keys::kIsGuide, 0) == 0 && guideTip) {
+    ApplyLanguage(Read(*GetServices().prefs, keys::kCurrentLanguage));
+    if (Read(*GetServices().prefs, keys::kIsGuide) == 0 && guideTip) {
         isNewGuide = 1;
         if (auto* label = guideLanguageText.Get())
             label->SetText(std::string(kLanguageNames[languageSetNum]));
@@ -93,10 +100,32 @@ void CanvasControll::OnDestroy() {
 
 // --- Pages ---
 
+void CanvasControll::CheckWiring(WiringCheck& check) const {
+    check.NeedAll(pages, "CanvasControll.pages");
+    check.NeedAll(pageBg, "CanvasControll.pageBg");
+    check.NeedAll(pageBoard, "CanvasControll.pageBoard");
+    for (int i = 0; i < kNamedPanelCount; ++i)
+        check.Need(namedPanels[i],
+                   std::string("CanvasControll.namedPanels.") + kNamedPanelFields[i]);
+    check.Need(guideTip, "CanvasControll.guideTip");
+    check.Need(leadTalk, "CanvasControll.leadTalk");
+    check.Need(buildDetail, "CanvasControll.buildDetail");
+    check.Need(allBuildUi, "CanvasControll.allBuildUi");
+    check.Need(allRoomBuildScroll, "CanvasControll.allRoomBuildScroll");
+    check.Need(coinEffect, "CanvasControll.coinEffect");
+    check.Need(diamondEffect, "CanvasControll.diamondEffect");
+    check.NeedAll(Hints, "CanvasControll.Hints");
+    for (const AdButton& ad : adBtn) {
+        check.Need(ad.button, "CanvasControll.adBtn.button");
+        check.Need(ad.adLoad, "CanvasControll.adBtn.adLoad");
+    }
+}
+
 engine::Sequence& CanvasControll::PageSequence(PanelName page) {
-    engine::Sequence& seq = anims_[static_cast<int>(page)];
+    const int i = static_cast<int>(page);
+    engine::Sequence& seq = anims_[i];
     if (!seq.IsActive())
-        seq = MakePageSequence(*pages[static_cast<int>(page)], "Bg/Board", PageRewind::kHidePage);
+        seq = MakePageSequence(*pages[i], *pageBg[i], *pageBoard[i], PageRewind::kHidePage);
     return seq;
 }
 
@@ -104,9 +133,10 @@ void CanvasControll::OpenDetailAnim(PanelName page, bool isOpen) {
     engine::Node* node = pages[static_cast<int>(page)].Get();
     if (!node) return;
     engine::Sequence& seq = PageSequence(page);
-    Remember(PageKey(page), isOpen);
+    Remember({true, static_cast<int>(page)}, isOpen);
     if (isOpen) {
         node->SetActive(true);
+        RefillContents(*node);
         seq.PlayForward();
     } else {
         seq.PlayBackwards();
@@ -115,8 +145,9 @@ void CanvasControll::OpenDetailAnim(PanelName page, bool isOpen) {
 
 bool CanvasControll::IsPageOpen(PanelName page) const {
     const engine::Node* node = pages[static_cast<int>(page)].Get();
+    const Opened key{true, static_cast<int>(page)};
     return node && node->ActiveSelf() &&
-           std::find(openOrder_.begin(), openOrder_.end(), PageKey(page)) != openOrder_.end();
+           std::find(openOrder_.begin(), openOrder_.end(), key) != openOrder_.end();
 }
 
 void CanvasControll::PagePanel(PanelName page, bool isOpen) {
@@ -127,63 +158,63 @@ void CanvasControll::PagePanel(PanelName page, bool isOpen) {
 }
 
 void CanvasControll::SettingPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::settings, isOpen);
 }
 
 void CanvasControll::SatisfyPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     if (isOpen) ScrollBarToBottom(true);
     OpenDetailAnim(PanelName::satisfy, isOpen);
 }
 
 void CanvasControll::RecruitPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     if (GameManager* hub = GameManager::Instance(GetScene()); hub && hub->isGuide && leadTalk) {
         leadTalk->SetActive(true);
     }
     OpenDetailAnim(PanelName::recruit, isOpen);
-    FindPanel("RoomPanel", !isOpen);  // the room panel steps aside while recruiting
+    FindPanel(NamedPanel::Room, !isOpen);  // the room panel steps aside while recruiting
 }
 
 void CanvasControll::CheckInPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     if (isOpen) OpenDetailAnim(PanelName::recruit, false);
     OpenDetailAnim(PanelName::checkIn, isOpen);
 }
 
 void CanvasControll::BuildDetailPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::buildDetail, isOpen);
 }
 
 void CanvasControll::DevelopmentPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::development, isOpen);
 }
 
 void CanvasControll::EventChatPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::eventChat, isOpen);
 }
 
 void CanvasControll::EventConfirmPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::eventConfirm, isOpen);
 }
 
 void CanvasControll::EventListPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::eventList, isOpen);
 }
 
 void CanvasControll::EventLetterPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::eventDetail, isOpen);
 }
 
 void CanvasControll::AllBuildPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     if (isOpen) ScrollBarToBottom(false);
     OpenDetailAnim(PanelName::allBuild, isOpen);
     if (isNewGuide == 2) {
@@ -193,32 +224,35 @@ void CanvasControll::AllBuildPanel(bool isOpen) {
 }
 
 void CanvasControll::BuildPublicDetailPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::buildPublicDetail, isOpen);
 }
 
 void CanvasControll::DiningUpgradePanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::diningUpgrade, isOpen);
 }
 
 void CanvasControll::AngelAdPanel(bool isOpen) {
-    if (isOpen) PlaySound(*this, "point");
+    if (isOpen) PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::angelAd, isOpen);
 }
 
 void CanvasControll::SpeedUpAdPanel(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     OpenDetailAnim(PanelName::speedUpAd, isOpen);
 }
 
 // --- Named panels ---
 
-void CanvasControll::FindPanel(std::string_view name, bool isOpen) {
-    engine::Node* node = GetNode().Find(name);
+void CanvasControll::FindPanel(NamedPanel panel, bool isOpen) {
+    engine::Node* node = namedPanels[static_cast<int>(panel)].Get();
     if (!node) return;
-    Remember(std::string(name), isOpen);
-    if (isOpen) node->SetActive(true);
+    Remember({false, static_cast<int>(panel)}, isOpen);
+    if (isOpen) {
+        node->SetActive(true);
+        RefillContents(*node);
+    }
     engine::KillTweensOf(*node);
     engine::Ref<engine::Node> ref(node);
     auto tween = isOpen ? engine::Scale(*node, 1, 0.5f).SetEase(engine::Ease::OutBack)
@@ -228,14 +262,15 @@ void CanvasControll::FindPanel(std::string_view name, bool isOpen) {
     });
 }
 
-void CanvasControll::FindChildPanel(std::string_view name, bool isOpen) {
-    engine::Node* node = GetNode().Find(name);
+void CanvasControll::FindChildPanel(NamedPanel panel, bool isOpen) {
+    engine::Node* node = namedPanels[static_cast<int>(panel)].Get();
     if (!node) return;
-    Remember(std::string(name), isOpen);
+    Remember({false, static_cast<int>(panel)}, isOpen);
     engine::Node* parent = node->Parent();
     if (isOpen) {
         node->SetActive(true);
         if (parent) parent->SetActive(true);
+        RefillContents(*node);
     }
     engine::Ref<engine::Node> ref(node), parentRef(parent);
     auto tween = isOpen ? engine::Scale(*node, 1, 0.5f).SetEase(engine::Ease::OutBack)
@@ -264,41 +299,41 @@ int SelectedRoom(const CanvasControll& controller) {
 }  // namespace
 
 void CanvasControll::TaskPanel(bool isOpen) {
-    PlaySound(*this, "point");
-    FindPanel("Task/TaskPanel", isOpen);
+    PlaySound(*this, sound::kPoint);
+    FindPanel(NamedPanel::Task, isOpen);
 }
 
 void CanvasControll::RoomPanel(bool isOpen) {
-    PlaySound(*this, "point");
-    FindPanel("RoomPanel", isOpen);
+    PlaySound(*this, sound::kPoint);
+    FindPanel(NamedPanel::Room, isOpen);
     GlideCamera(*this, isOpen, "Room", SelectedRoom(*this));
 }
 
 void CanvasControll::WaterPanel(bool isOpen) {
-    PlaySound(*this, "point");
-    FindPanel("WaterPanel", isOpen);
+    PlaySound(*this, sound::kPoint);
+    FindPanel(NamedPanel::Water, isOpen);
     GlideCamera(*this, isOpen, "Build", 1);
 }
 
 void CanvasControll::ElectricPanel(bool isOpen) {
-    PlaySound(*this, "point");
-    FindPanel("ElectricPanel", isOpen);
+    PlaySound(*this, sound::kPoint);
+    FindPanel(NamedPanel::Electric, isOpen);
     GlideCamera(*this, isOpen, "Build", 2);
 }
 
 void CanvasControll::BuildPublicPanel(bool isOpen) {
-    PlaySound(*this, "point");
-    FindPanel("BuildPublicPanel", isOpen);
+    PlaySound(*this, sound::kPoint);
+    FindPanel(NamedPanel::BuildPublic, isOpen);
     GlideCamera(*this, isOpen, "Build", 3);
 }
 
 void CanvasControll::DiamondAdPanel(bool isOpen) {
-    PlaySound(*this, "point");
-    FindChildPanel("DiamondAd/DiamondAdPanel/back", isOpen);
+    PlaySound(*this, sound::kPoint);
+    FindChildPanel(NamedPanel::DiamondAd, isOpen);
 }
 
 void CanvasControll::EventRoomView(bool isOpen) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     GameManager* hub = GameManager::Instance(GetScene());
     GlideCamera(*this, isOpen, "Room", hub ? hub->eventRoomNum : 0);
 }
@@ -311,11 +346,10 @@ void CanvasControll::ScrollBarToBottom(bool isOpnion) {
 }
 
 void CanvasControll::HintShow() {
-    const int watched = GetServices().prefs->GetInt(keys::kWatchAdTimes, 0);
-    const auto flags = GetServices().save->Load(
-        keys::kAdIsUnlock, std::vector<bool>(isUnlock.begin(), isUnlock.end()));
+    const int watched = Read(*GetServices().prefs, keys::kWatchAdTimes);
+    const std::vector<bool> flags = Read(*GetServices().save, keys::kAdIsUnlock);
     for (std::size_t i = 0; i < isUnlock.size(); ++i)
-        isUnlock[i] = i < flags.size() && flags[i];
+        isUnlock[i] = flags[i];
     const int reached = watched <= 1 ? 0 : watched <= 3 ? 1 : watched <= 6 ? 2 : 3;
     for (int i = 0; i < reached; ++i) {
         if (!isUnlock[i] && Hints[0]) Hints[0]->SetActive(true);
@@ -323,11 +357,9 @@ void CanvasControll::HintShow() {
 }
 
 void CanvasControll::RefreshAdBtn(bool isLoaded) {
-    for (const auto& ref : adBtn) {
-        engine::Button* button = ref.Get();
-        if (!button) continue;
-        button->SetInteractable(isLoaded);
-        if (engine::Node* loading = button->GetNode().Find("AdLoad")) loading->SetActive(!isLoaded);
+    for (const AdButton& ad : adBtn) {
+        if (engine::Button* button = ad.button.Get()) button->SetInteractable(isLoaded);
+        if (engine::Node* loading = ad.adLoad.Get()) loading->SetActive(!isLoaded);
     }
 }
 
@@ -340,7 +372,7 @@ void CanvasControll::ApplyLanguage(int index) {
 }
 
 void CanvasControll::SetLanguage(int direction) {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     int n = languageSetNum;
     if (direction == 1) n = (n + 1) % kLanguageCount;
     if (direction == 0) n = (n + kLanguageCount - 1) % kLanguageCount;
@@ -348,33 +380,30 @@ void CanvasControll::SetLanguage(int direction) {
         if (auto* label = guideLanguageText.Get()) label->SetText(std::string(kLanguageNames[n]));
     }
     ApplyLanguage(n);
-    GetServices().prefs->SetInt(keys::kCurrentLanguage, n);
+    Write(*GetServices().prefs, keys::kCurrentLanguage, n);
 }
 
-void CanvasControll::Remember(std::string name, bool isOpen) {
-    std::erase(openOrder_, name);
-    if (isOpen) openOrder_.push_back(std::move(name));
+void CanvasControll::Remember(Opened panel, bool isOpen) {
+    std::erase(openOrder_, panel);
+    if (isOpen) openOrder_.push_back(panel);
 }
 
 bool CanvasControll::CloseTopPanel() {
     while (!openOrder_.empty()) {
-        const std::string name = openOrder_.back();
+        const Opened top = openOrder_.back();
         openOrder_.pop_back();
-        if (name.rfind("page:", 0) == 0) {
-            const auto page = static_cast<PanelName>(std::stoi(name.substr(5)));
-            if (!pages[static_cast<int>(page)] || !pages[static_cast<int>(page)]->ActiveSelf())
-                continue;
-            PagePanel(page, false);
+        if (top.isPage) {
+            const engine::Node* page = pages[top.index].Get();
+            if (!page || !page->ActiveSelf()) continue;
+            PagePanel(static_cast<PanelName>(top.index), false);
             return true;
         }
-        engine::Node* node = GetNode().Find(name);
+        const engine::Node* node = namedPanels[top.index].Get();
         if (!node || !node->ActiveSelf()) continue;
-        auto it = std::find_if(std::begin(kNamedPanels), std::end(kNamedPanels),
-                               [&](const NamedPanel& p) { return p.path == name; });
-        if (it != std::end(kNamedPanels)) {
-            (this->*(it->op))(false);
+        if (const PanelOp op = kNamedPanelOps[top.index]) {
+            (this->*op)(false);
         } else {
-            FindPanel(name, false);
+            FindPanel(static_cast<NamedPanel>(top.index), false);
         }
         return true;
     }

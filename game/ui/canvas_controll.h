@@ -5,20 +5,23 @@
 // advert buttons as adverts become available, and starts the first-run guide tip.
 //
 // Pages (the fifteen of PanelName) are canvases of their own with a darkening "Bg" and a board
-// "Bg/Board" that scales in; named panels (paths under this canvas) scale in and out.
+// "Bg/Board" that scales in; named panels (NamedPanel, nodes under this canvas) scale in and
+// out. The scene builder wires every page, its two parts and every named panel; a panel asked
+// to show refills its contents (PanelContents), also when it is already shown.
 
 #include <array>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/tween/sequence.h"
+#include "game/core/ports.h"
 #include "game/core/types.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Button;
+class Image;
 class Node;
 class Scrollbar;
 class Text;
@@ -30,7 +33,17 @@ class AllBuildUi;
 class BuildDetail;
 class ConstManager;
 
-class CanvasControll : public engine::Component {
+// The panels under the controller's canvas that scale in and out.
+enum class NamedPanel { Task, Room, Water, Electric, BuildPublic, DiamondAd, Offline };
+inline constexpr int kNamedPanelCount = 7;
+
+// A rewarded-advert button and its waiting indicator.
+struct AdButton {
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Node> adLoad;
+};
+
+class CanvasControll : public engine::Component, public Wired {
 public:
     static CanvasControll* Instance(const engine::Scene& scene);
 
@@ -61,10 +74,10 @@ public:
     void BuildPublicPanel(bool isOpen);
     void DiamondAdPanel(bool isOpen);
     void EventRoomView(bool isOpen);
-    // The panel at a path under this canvas scales in (0.5 s, out-back) or out (0.3 s, in-back).
-    void FindPanel(std::string_view name, bool isOpen);
+    // The panel scales in (0.5 s, out-back) or out (0.3 s, in-back).
+    void FindPanel(NamedPanel panel, bool isOpen);
     // As FindPanel, showing the panel's parent with it and leaving running tweens alone.
-    void FindChildPanel(std::string_view name, bool isOpen);
+    void FindChildPanel(NamedPanel panel, bool isOpen);
 
     // --- The rest ---
     void ScrollBarToBottom(bool isOpnion);
@@ -75,12 +88,13 @@ public:
     bool CloseTopPanel();
     // Whether a page is open or opening.
     bool IsPageOpen(PanelName page) const;
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Node> guideTip;
     engine::Ref<engine::Node> clickRoomBtn;
     engine::Ref<engine::Node> checkInMask;
     engine::Ref<engine::Node> leadTalk;
-    engine::Ref<engine::Component> noviceGuide;  // the tutorial's step runner (GuideSteps)
+    PortRef<GuideSteps> noviceGuide;  // the tutorial's step runner
     int isNewGuide = 0;
     engine::Ref<engine::Node> content;  // the opinion list
     engine::Ref<engine::Node> allRoom;
@@ -89,12 +103,15 @@ public:
     float finishedNumber = 0;
     engine::Ref<BuildDetail> buildDetail;
     engine::Ref<AllBuildUi> allBuildUi;
-    std::array<engine::Ref<engine::Node>, kPanelCount> pages;  // in PanelName order
+    std::array<engine::Ref<engine::Node>, kPanelCount> pages;             // in PanelName order
+    std::array<engine::Ref<engine::Image>, kPanelCount> pageBg;           // each page's "Bg"
+    std::array<engine::Ref<engine::Node>, kPanelCount> pageBoard;         // each page's "Bg/Board"
+    std::array<engine::Ref<engine::Node>, kNamedPanelCount> namedPanels;  // by NamedPanel
     int languageSetNum = 0;
     engine::Ref<engine::Text> setLanguageText, guideLanguageText;
     engine::Ref<engine::Scrollbar> opnionScrollBar;
     engine::Ref<engine::Scrollbar> allRoomBuildScroll;
-    std::vector<engine::Ref<engine::Button>> adBtn;
+    std::vector<AdButton> adBtn;
     std::array<engine::Ref<engine::Node>, 4> Hints;  // ad milestones, satisfaction, tasks, events
     std::array<bool, 3> isUnlock{};
 
@@ -104,14 +121,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A page or a named panel, as remembered for Escape.
+    struct Opened {
+        bool isPage;
+        int index;
+        bool operator==(const Opened&) const = default;
+    };
+
     void OpenDetailAnim(PanelName page, bool isOpen);
     engine::Sequence& PageSequence(PanelName page);
-    void Remember(std::string name, bool isOpen);
+    void Remember(Opened panel, bool isOpen);
     void ApplyLanguage(int index);
 
     engine::Ref<ConstManager> variable;
     std::array<engine::Sequence, kPanelCount> anims_;
-    std::vector<std::string> openOrder_;  // panels in the order they opened
+    std::vector<Opened> openOrder_;  // panels in the order they opened
 };
 
 }  // namespace game

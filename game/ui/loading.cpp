@@ -39,15 +39,14 @@ void Loading::Start() {
 void Loading::LanguageSetup() {
     engine::PreferenceStore& prefs = *GetServices().prefs;
     engine::Localization* localization = GetServices().localization;
-    if (prefs.HasKey(keys::kCurrentLanguage)) {
-        const int index =
-            std::clamp(prefs.GetInt(keys::kCurrentLanguage, 0), 0, kLanguageCount - 1);
+    if (Has(prefs, keys::kCurrentLanguage)) {
+        const int index = Read(prefs, keys::kCurrentLanguage);
         if (localization) localization->SetLanguage(std::string(kLanguageKeys[index]));
         return;
     }
     if (const auto index = DetectLanguage(engine::DeviceLanguageName())) {
         if (localization) localization->SetLanguage(std::string(kLanguageKeys[*index]));
-        prefs.SetInt(keys::kCurrentLanguage, *index);
+        Write(prefs, keys::kCurrentLanguage, *index);
     }
 }
 

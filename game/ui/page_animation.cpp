@@ -1,7 +1,5 @@
 #include "game/ui/page_animation.h"
 
-#include <cassert>
-
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -10,15 +8,12 @@
 
 namespace game {
 
-engine::Sequence MakePageSequence(engine::Node& page, std::string_view boardPath,
+engine::Sequence MakePageSequence(engine::Node& page, engine::Image& bg, engine::Node& board,
                                   PageRewind rewind) {
-    auto* bg = page.Require("Bg").GetComponent<engine::Image>();
-    assert(bg && "a page's Bg is the image that darkens the screen");
-    engine::Node& board = page.Require(boardPath);
     engine::Ref<engine::Canvas> canvas(page.GetComponent<engine::Canvas>());
     engine::Ref<engine::Node> pageRef(page);
     engine::Sequence seq = engine::CreateSequence(page);
-    seq.Insert(0, engine::Fade(*bg, 0.5f, kPageTime))
+    seq.Insert(0, engine::Fade(bg, 0.5f, kPageTime))
         .Insert(0, engine::Scale(board, 1, kPageTime).SetEase(engine::Ease::OutBack))
         .PrependInterval(kPageDelay)  // so the page waits on every play and hides after it
         .SetAutoKill(false)

@@ -3,13 +3,12 @@
 // alpha while its board grows from 0 with a little overshoot, after a short delay, on real
 // time (pages open while the game is paused).
 
-#include <string_view>
-
 #include "engine/tween/sequence.h"
 
 namespace engine {
+class Image;
 class Node;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,9 +17,10 @@ inline constexpr float kPageTime = 0.4f;
 
 enum class PageRewind { kHidePage, kKeepPageShown };
 
-// The page's sequence, created paused and kept after completion. Playing it enables the page's
-// canvas; rewinding to its start disables the canvas and, with kHidePage, hides the page.
-engine::Sequence MakePageSequence(engine::Node& page, std::string_view boardPath,
+// The page's sequence over its darkening image and its board, created paused and kept after
+// completion. Playing it enables the page's canvas; rewinding to its start disables the canvas
+// and, with kHidePage, hides the page.
+engine::Sequence MakePageSequence(engine::Node& page, engine::Image& bg, engine::Node& board,
                                   PageRewind rewind);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/store/preference_store.h"
 #include "game/clock/bgm_manager.h"
 #include "game/core/save_keys.h"
+#include "game/core/sound_names.h"
 #include "game/ui/sound_manager.h"
 
 namespace game {
@@ -22,27 +23,25 @@ void ShowSwitch(engine::Node* button, int setting) {
 }  // namespace
 
 void Setting::Start() {
-    ShowSwitch(musicButton.Get(), GetServices().prefs->GetInt(keys::kMusic, 0));
-    ShowSwitch(soundButton.Get(), GetServices().prefs->GetInt(keys::kSound, 0));
+    ShowSwitch(musicButton.Get(), Read(*GetServices().prefs, keys::kMusic));
+    ShowSwitch(soundButton.Get(), Read(*GetServices().prefs, keys::kSound));
 }
 
 void Setting::ChangeMusicPicture() {
-    PlaySound(*this, "point");
+    PlaySound(*this, sound::kPoint);
     engine::PreferenceStore& prefs = *GetServices().prefs;
-    const int music = prefs.GetInt(keys::kMusic, 0);
-    if (music != 0 && music != 1) return;
-    prefs.SetInt(keys::kMusic, music == 1 ? 0 : 1);
+    const int music = Read(prefs, keys::kMusic);
+    Write(prefs, keys::kMusic, music == 1 ? 0 : 1);
     ShowSwitch(musicButton.Get(), music == 1 ? 0 : 1);
     if (BGMManager* bgm = BGMManager::Instance(GetScene())) bgm->BgmManager();
 }
 
 void Setting::ChangeSoundPicture() {
-    PlaySound(*this, "point");  // with the old setting, so switching effects off still clicks
+    PlaySound(*this, sound::kPoint);  // with the old setting, so switching effects off clicks
     engine::PreferenceStore& prefs = *GetServices().prefs;
-    const int sound = prefs.GetInt(keys::kSound, 0);
-    if (sound != 0 && sound != 1) return;
+    const int sound = Read(prefs, keys::kSound);
     if (sound == 0 && GetServices().audio) GetServices().audio->StopEffects();
-    prefs.SetInt(keys::kSound, sound == 1 ? 0 : 1);
+    Write(prefs, keys::kSound, sound == 1 ? 0 : 1);
     ShowSwitch(soundButton.Get(), sound == 1 ? 0 : 1);
 }
 

@@ -19,10 +19,9 @@ void SoundManager::Awake() {
 void SoundManager::PlaySound(std::string_view name) {
     engine::Audio* audio = GetServices().audio;
     if (!audio) return;
-    const int setting = GetServices().prefs->GetInt(keys::kSound, 0);
-    if (setting == 1) {
+    if (Read(*GetServices().prefs, keys::kSound) == 1) {
         audio->StopEffects();
-    } else if (setting == 0) {
+    } else {
         audio->PlayEffect(name);
     }
 }

@@ -89,8 +89,8 @@ protected:
             auto store = engine::Store::Open(dir);
             EXPECT_TRUE(store) << "cannot open a store in " << dir;
             if (store) {
-                store->Prefs().SetInt(game::keys::kIsGuide, 1);
-                store->Prefs().SetInt(game::keys::kGameTime, *returningAt);
+                store->Prefs().SetInt(game::keys::kIsGuide.name, 1);
+                store->Prefs().SetInt(game::keys::kGameTime.name, *returningAt);
                 store->Commit();
             }
         }

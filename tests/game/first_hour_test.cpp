@@ -98,8 +98,8 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     // A gift before the first start: with the 200 for skipping the guide, enough for the next
     // room and a cheap piece, and its finish-now diamond. (From 350 coins on, the guide's
     // second phase would start at the first full hour, which is the first frame.)
-    harness.Prefs().SetFloat(keys::kCoin, 349);
-    harness.Prefs().SetInt(keys::kDiamond, 5);
+    harness.Prefs().SetFloat(keys::kCoin.name, 349);
+    harness.Prefs().SetInt(keys::kDiamond.name, 5);
     Load();
 
     // The first-run question stops time until it is answered; skipping gives 200 coins.
@@ -109,7 +109,7 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     EXPECT_FALSE(Shown("GuideTip"));
     EXPECT_EQ(harness.World().GetTime().TimeScale(), 1);
     ExpectBar("549.0", "5", "30", "40");
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kIsGuide, 0), 1);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kIsGuide.name, 0), 1);
 
     // The build list: rooms 0 to 2 come built, room 3 is the next one for 300 coins, 12 water
     // and 12 electricity, and room 4 waits for it.
@@ -174,12 +174,12 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     EXPECT_FALSE(Shown("Canvas/Hud/TopBar/Payouts/Rent"));
     EXPECT_FALSE(Shown("Canvas/Hud/TopBar/Payouts/Salary"));
     ExpectBar("209.0", "4", "18", "28");
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kGameTime, -1), 4 * 60);  // 00:04
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kGameTime.name, -1), 4 * 60);  // 00:04
 
     // Quit and come back two minutes later: everything is where it was, the clock has moved
     // on by the absence, and a short absence offers nothing.
-    const int left = harness.Prefs().GetInt(keys::kGameTime, -1);
-    const auto record = engine::ParseMoment(harness.Prefs().GetString(keys::kOfflineTime, ""));
+    const int left = harness.Prefs().GetInt(keys::kGameTime.name, -1);
+    const auto record = engine::ParseMoment(harness.Prefs().GetString(keys::kOfflineTime.name, ""));
     ASSERT_TRUE(record);
     const engine::Moment back{harness.Clock().Now().ms + 120'000};
     harness.Restart(120);

@@ -50,21 +50,21 @@ protected:
             if (states[i] >= 3) beds[i] = toilets[i] = 1;
         }
         engine::PreferenceStore& prefs = harness.Prefs();
-        prefs.SetInt(keys::kNewIn, 1);
-        prefs.SetInt(keys::kVersion1_1, 1);
-        prefs.SetInt(keys::kIsGuide, 1);
-        prefs.SetFloat(keys::kCoin, coin);
-        prefs.SetInt(keys::kWater, water);
-        prefs.SetInt(keys::kElectric, electric);
-        prefs.SetInt(keys::kDiamond, diamond);
-        harness.Saves().Save(keys::kRoomUnlockList, states);
-        harness.Saves().Save(keys::kBedLevelAllList, beds);
-        harness.Saves().Save(keys::kToiletLevelList, toilets);
+        prefs.SetInt(keys::kNewIn.name, 1);
+        prefs.SetInt(keys::kVersion1_1.name, 1);
+        prefs.SetInt(keys::kIsGuide.name, 1);
+        prefs.SetFloat(keys::kCoin.name, coin);
+        prefs.SetInt(keys::kWater.name, water);
+        prefs.SetInt(keys::kElectric.name, electric);
+        prefs.SetInt(keys::kDiamond.name, diamond);
+        harness.Saves().Save(keys::kRoomUnlockList.name, states);
+        harness.Saves().Save(keys::kBedLevelAllList.name, beds);
+        harness.Saves().Save(keys::kToiletLevelList.name, toilets);
     }
     // Room n's construction started this many seconds before now.
     void StartedAgo(int room, int seconds) {
         const engine::Moment now = harness.Clock().Now();
-        harness.Prefs().SetString(keys::BuildTime(room),
+        harness.Prefs().SetString(keys::kBuildTime.Name(room),
                                   engine::FormatMoment({now.ms - seconds * 1000LL}));
     }
     // Loads the main scene and runs its first frames (every Start).
@@ -82,9 +82,7 @@ protected:
     RoomState& Room(int n) { return *Rooms().Room(n); }
     engine::Node& RoomNode(int n) { return Room(n).GetNode(); }
     std::string RoomPath(int n) { return "World/Tower/Rooms/" + RoomNode(n).Name(); }
-    BuildSelect& Entry(int n) {
-        return *Canvas().allBuildUi->Entries().Child(n)->GetComponent<BuildSelect>();
-    }
+    BuildSelect& Entry(int n) { return *Canvas().allBuildUi->Entry(n); }
     BuildDetail& Detail() { return *Canvas().buildDetail; }
 
     // Which of the room's five looks are shown, by state value.
@@ -109,7 +107,7 @@ protected:
     std::vector<int> Stored(std::string_view key) {
         return harness.Saves().Load(key, std::vector<int>{});
     }
-    int StoredState(int n) { return Stored(keys::kRoomUnlockList).at(n); }
+    int StoredState(int n) { return Stored(keys::kRoomUnlockList.name).at(n); }
 
     testing_support::Harness harness;
 };

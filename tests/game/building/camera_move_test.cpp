@@ -268,7 +268,7 @@ class CameraGlideTest : public CameraMoveTest, public ::testing::WithParamInterf
 TEST_P(CameraGlideTest, GlidesToItsAnchorAtTheCloseUpAndBackToTheEarlierView) {
     const GlideCase& p = GetParam();
     SCOPED_TRACE(p.name);
-    GameManager::Instance(*harness.World().ActiveScene())->variable->roomNum = 7;
+    GameManager::Instance(*harness.World().ActiveScene())->variable->SelectRoom(7);
     camera->GetNode().SetPosition({3, 30, -10});
     camera->SetOrthographicSize(34);  // zoomed out
     CanvasControll& c = *canvas;

@@ -46,11 +46,12 @@ TEST_F(ConstructionTest, TheListHasOneEntryPerRoomInBuildingOrder) {
     Seed({3, 3, 3});
     Load();
     OpenList();
-    const engine::Node& entries = Canvas().allBuildUi->Entries();
-    ASSERT_EQ(entries.ChildCount(), Rooms().RoomCount());
+    const auto& entries = Canvas().allBuildUi->entries;
+    ASSERT_EQ(static_cast<int>(entries.size()), Rooms().RoomCount());
     ASSERT_EQ(Rooms().RoomCount(), kRoomCount);
     for (int n = 0; n < kRoomCount; ++n) {
-        EXPECT_EQ(entries.Child(n)->Name(), RoomNode(n).Name()) << n;
+        EXPECT_EQ(entries[n]->GetNode().Name(), RoomNode(n).Name()) << n;
+        EXPECT_EQ(entries[n]->GetNode().SiblingIndex(), n);
         EXPECT_EQ(Entry(n).roomName->GetText(), RoomNode(n).Name()) << n;
         EXPECT_EQ(Entry(n).nowRoomNum, n);
     }
@@ -63,7 +64,7 @@ TEST_F(ConstructionTest, EachEntryShowsTheBlockOfItsRoomsState) {
     tenant.isFull = true;
     tenant.humanJob = static_cast<int>(HumanJob::Student);
     tenant.humanSex = 1;
-    harness.Saves().Save(keys::RoomDetail(0), tenant);
+    harness.Saves().Save(keys::kRoomDetail.Name(0), tenant);
     Load();
     OpenList();
     EXPECT_EQ(Blocks(0), kTenantEntry);
@@ -101,13 +102,13 @@ TEST_F(ConstructionTest, TheBuildButtonShowsOnlyWhenCoinWaterAndElectricityAllSu
         {"nothing", 0, 0, 0, false, false, false},
     };
     BuildSelect& entry = Entry(n);
-    engine::Node& button = *entry.stateObject[1]->Child(0);
+    engine::Node& button = entry.buildBtn->GetNode();
     ASSERT_EQ(button.Name(), "Build");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        harness.Prefs().SetFloat(keys::kCoin, c.coin);
-        harness.Prefs().SetInt(keys::kWater, c.water);
-        harness.Prefs().SetInt(keys::kElectric, c.electric);
+        harness.Prefs().SetFloat(keys::kCoin.name, c.coin);
+        harness.Prefs().SetInt(keys::kWater.name, c.water);
+        harness.Prefs().SetInt(keys::kElectric.name, c.electric);
         Resources().SetCoin(0);
         Resources().SetValue(0, keys::kWater, false);
         Resources().SetValue(0, keys::kElectric, false);
@@ -130,13 +131,13 @@ TEST_F(ConstructionTest, BuildingChargesTheResourcesAndStoresTheStartInUtc) {
     Hub().taskUiList.emplace_back(&task);
     OpenList();
     ASSERT_TRUE(Canvas().IsPageOpen(PanelName::allBuild));
-    ASSERT_TRUE(Entry(n).stateObject[1]->Child(0)->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(Entry(n).buildBtn->Click());
 
     EXPECT_FLOAT_EQ(Resources().coin, 1000.f - Data().roomPrice[n]);
     EXPECT_EQ(Resources().waterNum, 30 - Data().roomWaterPrice);
     EXPECT_EQ(Resources().electricNum, 40 - Data().roomElectricPrice);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kWater, -1), 30 - Data().roomWaterPrice);
-    EXPECT_EQ(harness.Prefs().GetString(keys::BuildTime(n), ""), "2026-12-23T10:00:00Z");
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kWater.name, -1), 30 - Data().roomWaterPrice);
+    EXPECT_EQ(harness.Prefs().GetString(keys::kBuildTime.Name(n), ""), "2026-12-23T10:00:00Z");
     EXPECT_EQ(StoredState(n), 2);
     EXPECT_FALSE(Canvas().IsPageOpen(PanelName::allBuild)) << "the list closes";
     EXPECT_EQ(Blocks(n), kBuildingEntry);
@@ -205,9 +206,9 @@ TEST_F(ConstructionTest, TheStoredStartDecidesTheTimeLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Seed({3, 3, 3, 3, 2});
-        harness.Prefs().SetString(keys::BuildTime(kRoom), "");
+        harness.Prefs().SetString(keys::kBuildTime.Name(kRoom), "");
         if (c.secondsAgo) StartedAgo(kRoom, *c.secondsAgo);
-        if (c.text) harness.Prefs().SetString(keys::BuildTime(kRoom), c.text);
+        if (c.text) harness.Prefs().SetString(keys::kBuildTime.Name(kRoom), c.text);
         Load();
         EXPECT_EQ(Countdown(kRoom), c.shown);
         EXPECT_EQ(StoredState(kRoom), 2);
@@ -237,8 +238,8 @@ TEST_F(ConstructionTest, AStartOlderThanTheBuildTimeCompletesTheRoomWhenItIsFirs
         StartedAgo(kRoom, ago);
         Load();
         EXPECT_EQ(StoredState(kRoom), 3);
-        EXPECT_EQ(Stored(keys::kBedLevelAllList).at(kRoom), 1);
-        EXPECT_EQ(Stored(keys::kToiletLevelList).at(kRoom), 1);
+        EXPECT_EQ(Stored(keys::kBedLevelAllList.name).at(kRoom), 1);
+        EXPECT_EQ(Stored(keys::kToiletLevelList.name).at(kRoom), 1);
         EXPECT_EQ(Looks(kRoom), (std::array<bool, 5>{false, false, false, true, false}));
         EXPECT_EQ(Looks(kRoom + 1), (std::array<bool, 5>{false, true, false, false, false}))
             << "the next room unlocks at once";
@@ -260,8 +261,8 @@ TEST_F(ConstructionTest, TheListCompletesARoomWhoseTimeRanOutAndLeavesTheRoomToI
     harness.Clock().Advance(100);  // the wall clock runs on; the room's countdown has 79 s
     OpenList();
     EXPECT_EQ(StoredState(kRoom), 3);
-    EXPECT_EQ(Stored(keys::kBedLevelAllList).at(kRoom), 1);
-    EXPECT_EQ(Stored(keys::kToiletLevelList).at(kRoom), 1);
+    EXPECT_EQ(Stored(keys::kBedLevelAllList.name).at(kRoom), 1);
+    EXPECT_EQ(Stored(keys::kToiletLevelList.name).at(kRoom), 1);
     EXPECT_EQ(Blocks(kRoom), kEmptyEntry);
     EXPECT_TRUE(Room(kRoom).buildState[2]->ActiveSelf()) << "the room waits for its countdown";
     EXPECT_FALSE(Rooms().allRoomBuildDoneEff[kRoom]->IsPlaying());
@@ -279,7 +280,7 @@ TEST_F(ConstructionTest, ARoomCompletedByTheListKeepsItsUpgradesWhenItsCountdown
     Resources().bedLevelAllList[kRoom] = 3;
     Resources().toiletLevelList[kRoom] = 2;
     Resources().roomUnlockList[kRoom] = 4;
-    harness.Saves().Save(keys::kRoomUnlockList, Resources().roomUnlockList);
+    harness.Saves().Save(keys::kRoomUnlockList.name, Resources().roomUnlockList);
 
     StepUntilBuilt(kRoom, 90 * 60);
     EXPECT_TRUE(Rooms().allRoomBuildDoneEff[kRoom]->IsPlaying()) << "the visual part still runs";

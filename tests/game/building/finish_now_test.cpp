@@ -153,11 +153,11 @@ TEST_F(FinishNowTest, FinishingForDiamondsChargesOnceAndCompletesTheRoom) {
     harness.StepFrames(30);
     ASSERT_TRUE(DiamondButton().Click());
     EXPECT_EQ(Resources().diamondNum, 5);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kDiamond, -1), 5);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kDiamond.name, -1), 5);
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(StoredState(kLongRoom), 3);
-    EXPECT_EQ(Stored(keys::kBedLevelAllList).at(kLongRoom), 1);
-    EXPECT_EQ(Stored(keys::kToiletLevelList).at(kLongRoom), 1);
+    EXPECT_EQ(Stored(keys::kBedLevelAllList.name).at(kLongRoom), 1);
+    EXPECT_EQ(Stored(keys::kToiletLevelList.name).at(kLongRoom), 1);
     EXPECT_TRUE(Rooms().allRoomBuildDoneEff[kLongRoom]->IsPlaying());
     EXPECT_EQ(Looks(kLongRoom), kEmptyLook);
     EXPECT_EQ(Looks(kLongRoom + 1), kUnbuiltLook);
@@ -180,10 +180,10 @@ TEST_F(FinishNowTest, FinishingForAnAdvertChargesNothing) {
     EXPECT_FALSE(DiamondButton().Interactable());
     Detail().SpeedFinishedBtn(true);
     EXPECT_EQ(Resources().diamondNum, 3);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kDiamond, -1), 3);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kDiamond.name, -1), 3);
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(StoredState(kLongRoom), 3);
-    EXPECT_EQ(Stored(keys::kBedLevelAllList).at(kLongRoom), 1);
+    EXPECT_EQ(Stored(keys::kBedLevelAllList.name).at(kLongRoom), 1);
     EXPECT_TRUE(Rooms().allRoomBuildDoneEff[kLongRoom]->IsPlaying());
     EXPECT_EQ(Looks(kLongRoom), kEmptyLook);
 }

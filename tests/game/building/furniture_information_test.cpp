@@ -56,20 +56,20 @@ public:
 // The main scene with the first-run question already answered, so time runs.
 class RoomPanelTest : public ::testing::Test {
 protected:
-    RoomPanelTest() { harness.Prefs().SetInt(keys::kIsGuide, 1); }
+    RoomPanelTest() { harness.Prefs().SetInt(keys::kIsGuide.name, 1); }
 
     // Stores the six levels of a room (and its state) before the game starts.
     void StoreRoom(int room, const std::array<int, kFurnitureKinds>& levels, int state = 3) {
-        harness.Prefs().SetInt(keys::kNewIn, 1);
-        harness.Prefs().SetInt(keys::kVersion1_1, 1);
-        std::vector<int> states = harness.Saves().Load(keys::kRoomUnlockList, Seeded(3));
+        harness.Prefs().SetInt(keys::kNewIn.name, 1);
+        harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
+        std::vector<int> states = harness.Saves().Load(keys::kRoomUnlockList.name, Seeded(3));
         states[room] = state;
-        harness.Saves().Save(keys::kRoomUnlockList, states);
+        harness.Saves().Save(keys::kRoomUnlockList.name, states);
         for (int k = 0; k < kFurnitureKinds; ++k) {
-            std::vector<int> list = harness.Saves().Load(keys::kFurnitureLevelLists[k],
+            std::vector<int> list = harness.Saves().Load(keys::kFurnitureLevelLists[k].name,
                                                          Seeded(k == 0 || k == 2 ? 1 : 0));
             list[room] = levels[k];
-            harness.Saves().Save(keys::kFurnitureLevelLists[k], list);
+            harness.Saves().Save(keys::kFurnitureLevelLists[k].name, list);
         }
     }
     // 24 rooms: the three first at `value`, the rest 0 (a new game's seeding).
@@ -80,7 +80,7 @@ protected:
     }
 
     void Start(float coins) {
-        harness.Prefs().SetFloat(keys::kCoin, coins);
+        harness.Prefs().SetFloat(keys::kCoin.name, coins);
         harness.LoadScene(kMainSceneIndex);
         harness.StepFrames(2);
     }
@@ -92,12 +92,12 @@ protected:
 
     // Opens the room panel on a room as a room tap does, and lets it scale in.
     void Open(int room) {
-        Resources().roomNum = room;
+        Resources().SelectRoom(room);
         Canvas().RoomPanel(true);
         harness.StepRealSeconds(0.6);
     }
     std::vector<int> StoredLevels(int kind) {
-        return harness.Saves().Load(keys::kFurnitureLevelLists[kind], std::vector<int>{});
+        return harness.Saves().Load(keys::kFurnitureLevelLists[kind].name, std::vector<int>{});
     }
     engine::Button& UpgradeButton() {
         return *harness.Find(At("Upgrade")).GetComponent<engine::Button>();
@@ -156,7 +156,7 @@ TEST_F(RoomPanelTest, SelectingAPieceShowsItsDetailAtItsLevel) {
     for (const Case& c : cases)
         levels[c.kind] = c.level;
     StoreRoom(2, levels);
-    harness.Prefs().SetInt(keys::kCurrentLanguage, 9);  // German
+    harness.Prefs().SetInt(keys::kCurrentLanguage.name, 9);  // German
     Start(100000);
     Open(2);
     const DataManager& data = Hub().dataManager;
@@ -338,9 +338,9 @@ TEST_P(KickOutTest, KickOutEmptiesTheRoomAndClearsOnlyItsOwnEvent) {
     StoreRoom(1, {1, 0, 1, 0, 0, 0}, 4);
     // A girl (odd variant) of the Model kind, name 2.
     const RoomDetail tenant{true, 2, 1, 1, LookNumber(1, 1), 1, "1#102"};
-    harness.Saves().Save(keys::RoomDetail(1), tenant);
-    harness.Prefs().SetInt(keys::kEventHappened, c.eventRoom);
-    harness.Prefs().SetInt(keys::kCurrentLanguage, c.language);
+    harness.Saves().Save(keys::kRoomDetail.Name(1), tenant);
+    harness.Prefs().SetInt(keys::kEventHappened.name, c.eventRoom);
+    harness.Prefs().SetInt(keys::kCurrentLanguage.name, c.language);
     Start(0);
     Hub().isEvent = true;
     EXPECT_FLOAT_EQ(Resources().currentRent, 12);
@@ -359,16 +359,16 @@ TEST_P(KickOutTest, KickOutEmptiesTheRoomAndClearsOnlyItsOwnEvent) {
     harness.Tap(At("Tenant/KickOut"));
     EXPECT_FALSE(harness.Find(At("Tenant")).ActiveSelf());
     EXPECT_TRUE(harness.Find(At("Empty")).ActiveSelf());
-    const RoomDetail stored = harness.Saves().Load(keys::RoomDetail(1), RoomDetail{});
+    const RoomDetail stored = harness.Saves().Load(keys::kRoomDetail.Name(1), RoomDetail{});
     EXPECT_FALSE(stored.isFull);
     EXPECT_EQ(stored.humanName, 2) << "the rest of the record stays";
     EXPECT_EQ(stored.roomName, "1#102");
-    EXPECT_EQ(harness.Saves().Load(keys::kRoomUnlockList, std::vector<int>{})[1], 3);
+    EXPECT_EQ(harness.Saves().Load(keys::kRoomUnlockList.name, std::vector<int>{})[1], 3);
     EXPECT_EQ(Resources().roomUnlockList[1], 3);
     EXPECT_TRUE(harness.Find("World/Tower/Rooms/1#102/Empty").ActiveSelf());
     EXPECT_FALSE(harness.Find("World/Tower/Rooms/1#102/Occupied").ActiveSelf());
     EXPECT_EQ(Hub().isEvent, !c.eventCleared);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kEventHappened, -1),
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kEventHappened.name, -1),
               c.eventCleared ? keys::kNoEvent : c.eventRoom);
 }
 

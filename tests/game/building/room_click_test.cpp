@@ -88,7 +88,7 @@ TEST_F(RoomClickTest, TappingABuiltRoomOpensItsPanelWithItsName) {
         Seed({4, 3, 2, 0});
         StartedAgo(2, 5);
         Load();
-        Resources().roomNum = 9;
+        Resources().SelectRoom(9);
         // Low in the room, clear of the countdown plate over a construction.
         const engine::Vec3 room = RoomNode(c.room).Require(c.look).Position();
         const engine::Vec2 at = OnScreenAt({room.x, room.y - 1.5f, room.z});
@@ -179,7 +179,7 @@ TEST_F(RoomClickTest, TheGuidesRoomButtonOpensTheFirstRoomThenMovesTheGuideOn) {
     Load();
     auto& guide = Scene().Root().AddChild("Guide").AddComponent<RecordingGuide>();
     Canvas().noviceGuide = &guide;
-    Resources().roomNum = 2;
+    Resources().SelectRoom(2);
     Hub().roomText->SetText("1#201");
     RoomClick& button = Area(2, "Empty");  // any area serves as the tutorial's button
 

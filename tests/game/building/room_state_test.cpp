@@ -118,8 +118,9 @@ TEST_F(RoomStateTest, FurnitureIsDrawnAtEachPiecesLevel) {
     levels[4][1] = 0;  // kitchen: not there yet
     levels[5][1] = 4;  // deco
     const std::string_view keys[kFurnitureKinds] = {
-        keys::kBedLevelAllList,   keys::kTableLevelAllList,   keys::kToiletLevelList,
-        keys::kBathRoomLevelList, keys::kKitchenLevelAllList, keys::kDecorateLevelList};
+        keys::kBedLevelAllList.name,     keys::kTableLevelAllList.name,
+        keys::kToiletLevelList.name,     keys::kBathRoomLevelList.name,
+        keys::kKitchenLevelAllList.name, keys::kDecorateLevelList.name};
     for (int k = 0; k < kFurnitureKinds; ++k)
         harness.Saves().Save(keys[k], levels[k]);
     Load();
@@ -139,7 +140,7 @@ TEST_F(RoomStateTest, ALockedRoomDrawsNoFurnitureUntilThePreviousRoomIsBuilt) {
     StartedAgo(1, 5);
     std::vector<int> beds(kRoomCount, 0);
     beds[2] = 4;
-    harness.Saves().Save(keys::kBedLevelAllList, beds);
+    harness.Saves().Save(keys::kBedLevelAllList.name, beds);
     Load();
     EXPECT_EQ(Room(2).allFurniture[0]->Sprite(), "");
 

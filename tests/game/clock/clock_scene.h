@@ -45,9 +45,9 @@ struct ClockLog {
 
 class FakeRoster : public engine::Component, public TenantRoster {
 public:
-    const std::vector<std::string>& JobNames() const override { return jobNames; }
+    const std::vector<HumanJob>& JobList() const override { return jobs; }
     std::vector<HumanJob> ResidentJobs() const override { return residents; }
-    std::vector<std::string> jobNames;
+    std::vector<HumanJob> jobs;
     std::vector<HumanJob> residents;
 };
 
@@ -104,7 +104,7 @@ struct ClockScene {
 };
 
 struct ClockSceneOptions {
-    std::vector<std::string> jobNames;
+    std::vector<HumanJob> jobs;
     std::vector<HumanJob> residents;
     bool withRoster = true;
 };
@@ -130,7 +130,7 @@ inline ClockScene BuildClockScene(testing_support::Harness& harness, ClockLog& l
 
     engine::Node& fakes = root.AddChild("Fakes");
     s.roster = &fakes.AddChild("Roster").AddComponent<FakeRoster>();
-    s.roster->jobNames = options.jobNames;
+    s.roster->jobs = options.jobs;
     s.roster->residents = options.residents;
     s.shop = &fakes.AddChild("Shop").AddComponent<FakeShop>();
     s.shop->log = &log;

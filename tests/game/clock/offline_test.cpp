@@ -45,10 +45,11 @@ protected:
     // The last record was `away` seconds before now (negative: the clock was set back since).
     void StoreAway(std::int64_t away) {
         const engine::Moment now = harness.Clock().Now();
-        harness.Prefs().SetString(keys::kOfflineTime, engine::FormatMoment({now.ms - away * 1000}));
+        harness.Prefs().SetString(keys::kOfflineTime.name,
+                                  engine::FormatMoment({now.ms - away * 1000}));
     }
     void Start(int gameTime) {
-        harness.Prefs().SetInt(keys::kGameTime, gameTime);
+        harness.Prefs().SetInt(keys::kGameTime.name, gameTime);
         Load();
     }
     void Load() {
@@ -129,11 +130,11 @@ class UnreadableRecordTest : public OfflineTest,
 
 TEST_P(UnreadableRecordTest, CountsAsNoAbsence) {
     StoreTower(40);
-    if (GetParam()) harness.Prefs().SetString(keys::kOfflineTime, *GetParam());
+    if (GetParam()) harness.Prefs().SetString(keys::kOfflineTime.name, *GetParam());
     Start(AtTime(10, 30));
     EXPECT_EQ(CaughtUp(), AtTime(10, 30));
     EXPECT_FALSE(Shown(kPanel));
-    EXPECT_EQ(harness.Prefs().GetString(keys::kOfflineTime, ""),
+    EXPECT_EQ(harness.Prefs().GetString(keys::kOfflineTime.name, ""),
               engine::FormatMoment(harness.Clock().Now()))
         << "a valid record is written at start";
 }
@@ -153,7 +154,7 @@ TEST_F(OfflineTest, RunningGameRecordsTheMomentEverySixtySeconds) {
     const auto recorded = [&](int seconds) {
         return engine::FormatMoment({started.ms + seconds * 1000});
     };
-    const auto record = [&] { return harness.Prefs().GetString(keys::kOfflineTime, ""); };
+    const auto record = [&] { return harness.Prefs().GetString(keys::kOfflineTime.name, ""); };
     EXPECT_EQ(record(), recorded(0));
     harness.StepGameSeconds(59);
     EXPECT_EQ(record(), recorded(0));
@@ -221,7 +222,7 @@ TEST_F(OfflineTest, RestartMeasuresTheAbsenceFromTheLastRecord) {
         StoreTower(12);
         Start(AtTime(10, 30));
         harness.StepGameSeconds(90);  // the last record was 30 s before leaving
-        const int left = harness.Prefs().GetInt(keys::kGameTime, 0);
+        const int left = harness.Prefs().GetInt(keys::kGameTime.name, 0);
         const float coins = Resources().coin;
         harness.Restart(away);
         Load();
@@ -236,8 +237,8 @@ TEST_F(OfflineTest, RestartMeasuresTheAbsenceFromTheLastRecord) {
         harness.Tap(kCollect);
         EXPECT_FLOAT_EQ(Resources().coin, coins + 12 * minutes * 0.2f);
         harness.Restart();
-        harness.Prefs().SetString(keys::kOfflineTime, "");  // the next round starts afresh
-        harness.Prefs().SetFloat(keys::kCoin, 0);
+        harness.Prefs().SetString(keys::kOfflineTime.name, "");  // the next round starts afresh
+        harness.Prefs().SetFloat(keys::kCoin.name, 0);
     }
 }
 

@@ -55,7 +55,7 @@ protected:
     // Starts the main scene at a stored game time; `rating` stands in for the satisfaction
     // panel when given.
     void Start(int gameTime, FixedSatisfaction** rating = nullptr, int percent = 0) {
-        harness.Prefs().SetInt(keys::kGameTime, gameTime);
+        harness.Prefs().SetInt(keys::kGameTime.name, gameTime);
         engine::Scene& scene = harness.LoadScene(kMainSceneIndex);
         if (rating) {
             *rating = &scene.Root().AddChild("Satisfaction").AddComponent<FixedSatisfaction>();
@@ -193,8 +193,8 @@ class SalaryTest : public PayoutTest, public ::testing::WithParamInterface<Salar
 TEST_P(SalaryTest, SalaryNoticeAtMidnightLeavesTheCoinsAlone) {
     const SalaryCase c = GetParam();
     StoreTower(12);
-    harness.Prefs().SetInt(keys::kHasWaiterNum, c.waiters);
-    if (c.buildLevel >= 0) harness.Prefs().SetInt(keys::kBuildLevel, c.buildLevel);
+    harness.Prefs().SetInt(keys::kHasWaiterNum.name, c.waiters);
+    if (c.buildLevel >= 0) harness.Prefs().SetInt(keys::kBuildLevel.name, c.buildLevel);
     Start(AtTime((c.hour + 23) % 24, 59));
     StepToHour(c.hour);
     EXPECT_FLOAT_EQ(Resources().coin, 12) << "only the rent is paid";

@@ -12,9 +12,9 @@ namespace game {
 
 // The first-run question answered and the first-release upgrade done.
 inline void StoreReturningPlayer(testing_support::Harness& harness) {
-    harness.Prefs().SetInt(keys::kIsGuide, 1);
-    harness.Prefs().SetInt(keys::kNewIn, 1);
-    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    harness.Prefs().SetInt(keys::kIsGuide.name, 1);
+    harness.Prefs().SetInt(keys::kNewIn.name, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
 }
 
 // Room 0 occupied, its furniture paying `rent` (0, 12 or 40) per hour; rooms 1 and 2 built
@@ -23,7 +23,7 @@ inline void StoreTower(testing_support::Harness& harness, int rent) {
     std::vector<int> states(24, 0);
     states[0] = rent > 0 ? 4 : 3;
     states[1] = states[2] = 3;
-    harness.Saves().Save(keys::kRoomUnlockList, states);
+    harness.Saves().Save(keys::kRoomUnlockList.name, states);
     // 40 = bed 1 (7) + toilet 3 (23) + kitchen 2 (10); 12 = bed 1 + toilet 1.
     const std::array<int, kFurnitureKinds> room0 =
         rent == 40 ? std::array<int, kFurnitureKinds>{1, 0, 3, 0, 2, 0}
@@ -32,7 +32,7 @@ inline void StoreTower(testing_support::Harness& harness, int rent) {
         std::vector<int> list(24, 0);
         list[0] = room0[k];
         if (k == 0 || k == 2) list[1] = list[2] = 1;
-        harness.Saves().Save(keys::kFurnitureLevelLists[k], list);
+        harness.Saves().Save(keys::kFurnitureLevelLists[k].name, list);
     }
 }
 

@@ -26,18 +26,19 @@ using testing_support::Harness;
 
 constexpr double kQuarter = 0.25;  // frame length for long runs: half a clock step
 
-const std::vector<std::string> kAllJobs = {"Worker", "Gourmet", "Model", "Student"};
+const std::vector<HumanJob> kAllJobs = {HumanJob::Worker, HumanJob::Gourmet, HumanJob::Model,
+                                        HumanJob::Student};
 
 class ClockTest : public ::testing::Test {
 protected:
     // Stores the time (unless negative: the default), builds the scene and runs its first frame.
     void Start(int gameTime, const ClockSceneOptions& options = {}) {
-        if (gameTime >= 0) harness.Prefs().SetInt(keys::kGameTime, gameTime);
+        if (gameTime >= 0) harness.Prefs().SetInt(keys::kGameTime.name, gameTime);
         s = BuildClockScene(harness, log, options);
         harness.StepFrames(1);
     }
     std::string Shown() const { return s.timeText->GetText(); }
-    int Stored() { return harness.Prefs().GetInt(keys::kGameTime, -1); }
+    int Stored() { return harness.Prefs().GetInt(keys::kGameTime.name, -1); }
     long CoinSounds() {
         const auto& effects = harness.Services().Audio().EffectLog();
         return std::count(effects.begin(), effects.end(), "getCheckCoin");
@@ -50,16 +51,16 @@ protected:
     }
     // One occupied room with a bed and a toilet, so the hourly payout has rent to pay.
     void OneOccupiedRoom() {
-        harness.Prefs().SetInt(keys::kNewIn, 1);
-        harness.Prefs().SetInt(keys::kVersion1_1, 1);
+        harness.Prefs().SetInt(keys::kNewIn.name, 1);
+        harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
         std::vector<int> states(24, 0), beds(24, 0), toilets(24, 0);
         states[0] = 4;
         states[1] = 3;
         beds[0] = beds[1] = 1;
         toilets[0] = toilets[1] = 1;
-        harness.Saves().Save(keys::kRoomUnlockList, states);
-        harness.Saves().Save(keys::kBedLevelAllList, beds);
-        harness.Saves().Save(keys::kToiletLevelList, toilets);
+        harness.Saves().Save(keys::kRoomUnlockList.name, states);
+        harness.Saves().Save(keys::kBedLevelAllList.name, beds);
+        harness.Saves().Save(keys::kToiletLevelList.name, toilets);
     }
 
     Harness harness;
@@ -116,24 +117,24 @@ TEST(ClockWrapTest, StoredTimeAtOrPastMidnightWrapsToExactlyMidnight) {
     struct Case {
         int stored;
         std::string shown;  // after the first frame's step
-        int storedAfter;    // "GameTime" may briefly hold 86400 or more
+        int storedAfter;
         int gameTimeAfter;
     };
     const Case cases[] = {
         {86400, "00:01", 60, 60},
-        {100000, "00:01", 60, 60},  // the excess is dropped, not carried over
-        {At(23, 59), "00:00", 86400, 0},
-        {At(23, 59, 59), "00:00", 86459, 0},
+        {100000, "00:01", 60, 60},    // the excess is dropped, not carried over
+        {At(23, 59), "00:00", 0, 0},  // the step past midnight stores the wrapped time
+        {At(23, 59, 59), "00:00", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Harness h;
-        h.Prefs().SetInt(keys::kGameTime, c.stored);
+        h.Prefs().SetInt(keys::kGameTime.name, c.stored);
         ClockLog l;
         ClockScene scene = BuildClockScene(h, l);
         h.StepFrames(1);
         EXPECT_EQ(scene.timeText->GetText(), c.shown);
-        EXPECT_EQ(h.Prefs().GetInt(keys::kGameTime, -1), c.storedAfter);
+        EXPECT_EQ(h.Prefs().GetInt(keys::kGameTime.name, -1), c.storedAfter);
         EXPECT_EQ(scene.clock->GameTime(), c.gameTimeAfter);
         const auto& effects = h.Services().Audio().EffectLog();
         EXPECT_EQ(std::count(effects.begin(), effects.end(), "getCheckCoin"), 1)
@@ -233,20 +234,20 @@ INSTANTIATE_TEST_SUITE_P(Starts, TimetableTest,
 
 TEST(ClockAdvertTest, TheMorningAdvertNeedsAGourmetTheNightOneIsAlwaysShown) {
     struct Case {
-        std::vector<std::string> jobs;
+        std::vector<HumanJob> jobs;
         bool withRoster;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {{"Worker"}, true, {"23:00 ad", "23:00 close", "07:00 open"}},
+        {{HumanJob::Worker}, true, {"23:00 ad", "23:00 close", "07:00 open"}},
         {{}, true, {"23:00 ad", "23:00 close", "07:00 open"}},
         {{}, false, {"23:00 ad", "23:00 close", "07:00 open"}},
-        {{"Gourmet"}, true, {"23:00 ad", "23:00 close", "06:00 ad", "07:00 open"}},
+        {{HumanJob::Gourmet}, true, {"23:00 ad", "23:00 close", "06:00 ad", "07:00 open"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.jobs.empty() ? std::string("no jobs") : c.jobs[0]);
+        SCOPED_TRACE(c.jobs.empty() ? std::string("no jobs") : testing_clock::JobName(c.jobs[0]));
         Harness h;
-        h.Prefs().SetInt(keys::kGameTime, At(10, 20));
+        h.Prefs().SetInt(keys::kGameTime.name, At(10, 20));
         ClockLog l;
         BuildClockScene(h, l, {c.jobs, {}, c.withRoster});
         h.StepGameSeconds(0.2);
@@ -275,9 +276,9 @@ struct StartRow {
 
 constexpr StartRow kStartRows[] = {
     {0, "WakeUp", "Sleep", "WakeUp", "Sleep", true, false},
-    {1, "WakeUp", "Sleep", "WakeUp", "Sleep", true, false},
-    {2, "WakeUp", "Sleep", "WakeUp", "Sleep", true, false},
-    {3, "WakeUp", "Sleep", "WakeUp", "Sleep", true, false},
+    {1, "WakeUp", "Sleep", "Sleep", "Sleep", true, false},
+    {2, "WakeUp", "Sleep", "Sleep", "Sleep", true, false},
+    {3, "WakeUp", "Sleep", "Sleep", "Sleep", true, false},
     {4, "WakeUp", "Sleep", "Sleep", "Sleep", true, false},
     {5, "WakeUp", "Sleep", "Sleep", "Sleep", true, false},
     {6, "Sleep", "Sleep", "Sleep", "Sleep", false, false},
@@ -297,7 +298,7 @@ constexpr StartRow kStartRows[] = {
     {20, "WakeUp", "WakeUp", "Go", "WakeUp", true, true},
     {21, "WakeUp", "WakeUp", "Go", "WakeUp", true, true},
     {22, "WakeUp", "WakeUp", "WakeUp", "Sleep", true, true},
-    {23, "WakeUp", "Sleep", "WakeUp", "Sleep", true, true},
+    {23, "WakeUp", "Sleep", "WakeUp", "Sleep", true, false},
 };
 
 void PrintTo(const StartRow& row, std::ostream* os) {
@@ -338,12 +339,33 @@ INSTANTIATE_TEST_SUITE_P(Hours, StartUpStateTest, ::testing::ValuesIn(kStartRows
                              return "At" + std::to_string(param.param.hour);
                          });
 
+// The public building at start is as its last opening or closing left it, to the minute.
+TEST(ClockShopStartTest, TheShopAtStartFollowsItsOpeningAndClosing) {
+    struct Case {
+        int hour, minute;  // the clock at start-up
+        bool open;
+    };
+    const Case cases[] = {{6, 59, false}, {7, 0, true},    {22, 59, true},
+                          {23, 0, false}, {23, 30, false}, {2, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        Harness h;
+        h.Prefs().SetInt(keys::kGameTime.name, (At(c.hour, c.minute) + 86340) % 86400);
+        ClockLog l;
+        ClockScene scene = BuildClockScene(h, l);
+        h.StepFrames(1);
+        h.StepGameSeconds(0.2);
+        ASSERT_EQ(scene.clock->hours * 60 + scene.clock->minute, c.hour * 60 + c.minute);
+        EXPECT_EQ(scene.shop->open, c.open);
+    }
+}
+
 TEST_F(ClockTest, StartUpNoticesGoOncePerResidentNotOncePerJob) {
-    Start(At(2, 20),
-          {{"Student", "Worker"}, {HumanJob::Worker, HumanJob::Student, HumanJob::Worker}});
+    Start(At(2, 20), {{HumanJob::Student, HumanJob::Worker},
+                      {HumanJob::Worker, HumanJob::Student, HumanJob::Worker}});
     harness.StepGameSeconds(0.15);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"02:21 close", "02:21 Sleep Worker",
-                                                    "02:21 WakeUp Student", "02:21 Sleep Worker"}));
+                                                    "02:21 Sleep Student", "02:21 Sleep Worker"}));
 }
 
 TEST_F(ClockTest, HandsStandAtTheAnglesOfTheTime) {
@@ -415,15 +437,15 @@ TEST(ClockMainSceneTest, FirstRunGuideTipHoldsTheClockAtTimeScaleZero) {
     harness.StepFrames(1);
     ASSERT_EQ(harness.World().GetTime().TimeScale(), 0);
     const std::string shown = harness.Label("Canvas/Hud/TimePlate/Time");
-    const int stored = harness.Prefs().GetInt(keys::kGameTime, -1);
+    const int stored = harness.Prefs().GetInt(keys::kGameTime.name, -1);
     harness.StepRealSeconds(5);
     EXPECT_EQ(harness.Label("Canvas/Hud/TimePlate/Time"), shown);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kGameTime, -1), stored);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kGameTime.name, -1), stored);
     EXPECT_EQ(harness.Services().Audio().CurrentMusic(), "") << "the start-up state waits too";
 
     harness.World().GetTime().SetTimeScale(1);
     harness.StepGameSeconds(0.55);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kGameTime, -1), stored + 60);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kGameTime.name, -1), stored + 60);
     EXPECT_EQ(harness.Services().Audio().CurrentMusic(), "music_day");
 }
 

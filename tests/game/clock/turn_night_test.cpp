@@ -29,7 +29,7 @@ const engine::Color kWhite{1, 1, 1, 1};
 class DayNightClockTest : public ::testing::Test {
 protected:
     void Start(int gameTime) {
-        harness.Prefs().SetInt(keys::kGameTime, gameTime);
+        harness.Prefs().SetInt(keys::kGameTime.name, gameTime);
         s = BuildClockScene(harness, log);
         harness.StepFrames(1);
         harness.StepGameSeconds(0.2);  // the start-up state
@@ -80,21 +80,43 @@ TEST_F(DayNightClockTest, NightFallsAtHalfPastSevenAndLiftsAtSix) {
     EXPECT_EQ(s.tint->color, kWhite);
 }
 
-TEST_F(DayNightClockTest, LoadedAfterHalfPastSevenTheEveningStaysLightUntilSix) {
+// The start-up look follows the same moments as the switches: night from 19:30, day from 06:00.
+TEST(DayNightStartTest, TheStartUpLookFollowsTheMomentsOfTheSwitches) {
+    struct Case {
+        int hour, minute;  // the clock at start-up
+        bool night;
+    };
+    const Case cases[] = {{19, 29, false}, {19, 30, true}, {19, 59, true}, {0, 0, true},
+                          {5, 59, true},   {6, 0, false},  {12, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        Harness harness;
+        // The first frame steps the clock by a minute.
+        harness.Prefs().SetInt(keys::kGameTime.name, (At(c.hour, c.minute) + 86340) % 86400);
+        ClockLog log;
+        ClockScene s = BuildClockScene(harness, log);
+        harness.StepFrames(1);
+        harness.StepGameSeconds(0.2);
+        ASSERT_EQ(s.clock->hours * 60 + s.clock->minute, c.hour * 60 + c.minute);
+        EXPECT_EQ(s.tint->color, c.night ? kGrey : kWhite);
+        EXPECT_FLOAT_EQ(s.lantern->color.a, c.night ? 1 : 0);
+        EXPECT_EQ(harness.Services().Audio().CurrentMusic(), c.night ? "music_night" : "music_day");
+    }
+}
+
+TEST_F(DayNightClockTest, LoadedAfterHalfPastSevenTheEveningIsNightUntilSix) {
     Start(At(19, 45));
-    EXPECT_EQ(s.tint->color, kWhite);
-    EXPECT_FLOAT_EQ(s.lantern->color.a, 0);
-    EXPECT_EQ(Audio().CurrentMusic(), "music_day");
-    RunUntil("23:30");
-    EXPECT_EQ(s.tint->color, kWhite);
+    EXPECT_EQ(s.tint->color, kGrey);
+    EXPECT_FLOAT_EQ(s.lantern->color.a, 1);
+    EXPECT_EQ(Audio().CurrentMusic(), "music_night");
     RunUntil("05:59");
+    EXPECT_EQ(s.tint->color, kGrey);
+    EXPECT_EQ(Audio().CurrentMusic(), "music_night");
+    RunUntil("06:00", testing_support::kFrame);
+    EXPECT_EQ(Audio().CurrentMusic(), "music_day");
+    harness.StepGameSeconds(15.1);
     EXPECT_EQ(s.tint->color, kWhite);
     EXPECT_FLOAT_EQ(s.lantern->color.a, 0);
-    EXPECT_EQ(Audio().CurrentMusic(), "music_day");
-    RunUntil("06:00");
-    harness.StepGameSeconds(1);
-    EXPECT_EQ(s.tint->color, kWhite);
-    EXPECT_EQ(Audio().CurrentMusic(), "music_day");
 }
 
 // The look on its own, switched by hand.
@@ -150,13 +172,13 @@ TEST_F(TurnNightTest, SwitchingBackWhileFadingStartsFromTheColourReached) {
 }
 
 // Volume after the track switch, after an advert silenced it and after the advert closed, for
-// each "music" setting; an unknown setting leaves the volume as it was.
+// each "music" setting; a stored value that is neither reads as on.
 TEST(BgmManagerTest, VolumeFollowsTheMusicSetting) {
     struct Case {
         int setting;
         float onSwitch, afterAdvert;
     };
-    const Case cases[] = {{0, 0.2f, 0.2f}, {1, 0, 0}, {2, 0.7f, 0}};
+    const Case cases[] = {{0, 0.2f, 0.2f}, {1, 0, 0}, {2, 0.2f, 0.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         Harness harness;
@@ -167,7 +189,7 @@ TEST(BgmManagerTest, VolumeFollowsTheMusicSetting) {
         EXPECT_EQ(BGMManager::Instance(scene), &music);
         engine::Audio& audio = harness.Services().Audio();
         audio.SetMusicVolume(0.7f);
-        harness.Prefs().SetInt(keys::kMusic, c.setting);
+        harness.Prefs().SetInt(keys::kMusic.name, c.setting);
 
         music.AudioManager(1);
         EXPECT_EQ(audio.CurrentMusic(), "music_night");
@@ -188,13 +210,13 @@ TEST(BgmManagerTest, NightTrackChosenWhileMusicIsOffIsHeardWhenSwitchedOn) {
     auto& music = scene.Root().AddChild("BGMManager").AddComponent<BGMManager>();
     harness.World().ActivateScene(scene);
     harness.StepFrames(1);
-    harness.Prefs().SetInt(keys::kMusic, 1);
+    harness.Prefs().SetInt(keys::kMusic.name, 1);
     music.AudioManager(0);
     music.AudioManager(1);
     engine::Audio& audio = harness.Services().Audio();
     EXPECT_EQ(audio.CurrentMusic(), "music_night");
     EXPECT_FLOAT_EQ(audio.MusicVolume(), 0);
-    harness.Prefs().SetInt(keys::kMusic, 0);
+    harness.Prefs().SetInt(keys::kMusic.name, 0);
     music.BgmManager();
     EXPECT_EQ(audio.CurrentMusic(), "music_night");
     EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.2f);
@@ -210,8 +232,8 @@ TEST(DayNightMainSceneTest, StoredHourChoosesTheLookOfTheWorldAndTheTrack) {
     for (const Case c : {Case{At(10, 0), false}, Case{At(21, 0), true}}) {
         SCOPED_TRACE(c.time);
         Harness harness;
-        harness.Prefs().SetInt(keys::kIsGuide, 1);
-        harness.Prefs().SetInt(keys::kGameTime, c.time);
+        harness.Prefs().SetInt(keys::kIsGuide.name, 1);
+        harness.Prefs().SetInt(keys::kGameTime.name, c.time);
         harness.LoadScene(kMainSceneIndex);
         harness.StepFrames(1);
         harness.StepGameSeconds(0.2);

@@ -52,20 +52,20 @@ TEST_F(ConstManagerTest, FreshInstallSeedsThreeBuiltRoomsAndTheStartingResources
     EXPECT_EQ(m.waterText->GetText(), "30");
     EXPECT_FLOAT_EQ(m.currentRent, 0);
     EXPECT_EQ(m.furnitureLevelList.size(), 12u);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kNewIn, 0), 1);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kVersion1_1, 0), 1);
-    EXPECT_EQ(Stored(keys::kRoomUnlockList), m.roomUnlockList);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kNewIn.name, 0), 1);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kVersion1_1.name, 0), 1);
+    EXPECT_EQ(Stored(keys::kRoomUnlockList.name), m.roomUnlockList);
 }
 
 TEST_F(ConstManagerTest, FirstReleaseSaveIsUpgradedOnceKeepingItsRooms) {
-    harness.Prefs().SetInt(keys::kNewIn, 1);
+    harness.Prefs().SetInt(keys::kNewIn.name, 1);
     std::vector<int> rooms(16, 0), beds(16, 0);
     rooms[0] = 4;
     rooms[1] = 3;
     rooms[2] = 2;
     beds[0] = 3;
-    harness.Saves().Save(keys::kRoomUnlock, rooms);
-    harness.Saves().Save(keys::kBedLevelAll, beds);
+    harness.Saves().Save(keys::kRoomUnlock.name, rooms);
+    harness.Saves().Save(keys::kBedLevelAll.name, beds);
     ConstManager& m = Start();
     ASSERT_EQ(m.roomUnlockList.size(), 32u);
     EXPECT_EQ(std::vector<int>(m.roomUnlockList.begin(), m.roomUnlockList.begin() + 16), rooms);
@@ -78,9 +78,9 @@ TEST_F(ConstManagerTest, FirstReleaseSaveIsUpgradedOnceKeepingItsRooms) {
 }
 
 TEST_F(ConstManagerTest, ShortOrMissingListsArePaddedToEveryRoom) {
-    harness.Prefs().SetInt(keys::kNewIn, 1);
-    harness.Prefs().SetInt(keys::kVersion1_1, 1);
-    harness.Saves().Save(keys::kRoomUnlockList, std::vector<int>{3, 4});
+    harness.Prefs().SetInt(keys::kNewIn.name, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
+    harness.Saves().Save(keys::kRoomUnlockList.name, std::vector<int>{3, 4});
     ConstManager& m = Start();
     EXPECT_EQ(m.roomUnlockList.size(), 24u);
     EXPECT_EQ(m.roomUnlockList[1], 4);
@@ -90,8 +90,8 @@ TEST_F(ConstManagerTest, ShortOrMissingListsArePaddedToEveryRoom) {
 }
 
 TEST_F(ConstManagerTest, RentCountsTheOccupiedRoomsThemselves) {
-    harness.Prefs().SetInt(keys::kNewIn, 1);
-    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    harness.Prefs().SetInt(keys::kNewIn.name, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
     std::vector<int> states(24, 0);
     states[0] = 4;
     states[1] = 3;
@@ -103,11 +103,11 @@ TEST_F(ConstManagerTest, RentCountsTheOccupiedRoomsThemselves) {
     toilets.resize(24);
     tables[2] = 1;
     decos[2] = 1;
-    harness.Saves().Save(keys::kRoomUnlockList, states);
-    harness.Saves().Save(keys::kBedLevelAllList, beds);
-    harness.Saves().Save(keys::kToiletLevelList, toilets);
-    harness.Saves().Save(keys::kTableLevelAllList, tables);
-    harness.Saves().Save(keys::kDecorateLevelList, decos);
+    harness.Saves().Save(keys::kRoomUnlockList.name, states);
+    harness.Saves().Save(keys::kBedLevelAllList.name, beds);
+    harness.Saves().Save(keys::kToiletLevelList.name, toilets);
+    harness.Saves().Save(keys::kTableLevelAllList.name, tables);
+    harness.Saves().Save(keys::kDecorateLevelList.name, decos);
     ConstManager& m = Start();
     // Room 0: bed 7 + toilet 5; room 2: bed 13 + toilet 5 + table 2.5 + deco 1.5. Room 1's
     // luxury furniture pays nothing while it is empty.
@@ -119,14 +119,14 @@ TEST_F(ConstManagerTest, RentCountsTheOccupiedRoomsThemselves) {
 // fractional one joins: at 2^24 a float cannot hold the odd sums, so summing in float from
 // the start would lose the two single coins.
 TEST_F(ConstManagerTest, RentIsReadFromTheHubsContentInThePayoutsOrder) {
-    harness.Prefs().SetInt(keys::kNewIn, 1);
-    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    harness.Prefs().SetInt(keys::kNewIn.name, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
     std::vector<int> states(24, 0), ones(24, 0);
     states[0] = 4;
     ones[0] = 1;
-    harness.Saves().Save(keys::kRoomUnlockList, states);
-    for (std::string_view key : {keys::kBedLevelAllList, keys::kToiletLevelList,
-                                 keys::kBathRoomLevelList, keys::kTableLevelAllList}) {
+    harness.Saves().Save(keys::kRoomUnlockList.name, states);
+    for (std::string_view key : {keys::kBedLevelAllList.name, keys::kToiletLevelList.name,
+                                 keys::kBathRoomLevelList.name, keys::kTableLevelAllList.name}) {
         harness.Saves().Save(key, ones);
     }
     ConstManager& m = Start();
@@ -140,13 +140,13 @@ TEST_F(ConstManagerTest, RentIsReadFromTheHubsContentInThePayoutsOrder) {
 }
 
 TEST_F(ConstManagerTest, WithoutAHubNothingPaysRent) {
-    harness.Prefs().SetInt(keys::kNewIn, 1);
-    harness.Prefs().SetInt(keys::kVersion1_1, 1);
+    harness.Prefs().SetInt(keys::kNewIn.name, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
     std::vector<int> states(24, 0), beds(24, 0);
     states[0] = 4;
     beds[0] = 1;  // pays 7 where there are tables
-    harness.Saves().Save(keys::kRoomUnlockList, states);
-    harness.Saves().Save(keys::kBedLevelAllList, beds);
+    harness.Saves().Save(keys::kRoomUnlockList.name, states);
+    harness.Saves().Save(keys::kBedLevelAllList.name, beds);
     engine::Scene& scene = harness.World().CreateScene("Main");
     auto& m = scene.Root().AddChild("ConstManager").AddComponent<ConstManager>();
     harness.World().ActivateScene(scene);
@@ -159,7 +159,7 @@ TEST_F(ConstManagerTest, CoinsClampAtZeroAndShowOneDecimal) {
     m.SetCoin(300);
     m.SetCoin(-1000);
     EXPECT_EQ(m.coinText->GetText(), "0.0");
-    EXPECT_FLOAT_EQ(harness.Prefs().GetFloat(keys::kCoin, -1), 0);
+    EXPECT_FLOAT_EQ(harness.Prefs().GetFloat(keys::kCoin.name, -1), 0);
     m.SetCoin(12.5f);
     EXPECT_EQ(m.coinText->GetText(), "12.5");
     EXPECT_FLOAT_EQ(m.coin, 12.5f);
@@ -171,23 +171,27 @@ TEST_F(ConstManagerTest, SetValueAddsOnlyWhenAskedAndClamps) {
     EXPECT_EQ(m.waterNum, 30);
     m.SetValue(-45, keys::kWater, true);
     EXPECT_EQ(m.waterNum, 0);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kWater, -1), 0);
-    harness.Prefs().SetInt(keys::kDiamond, 7);  // a writer that stored a total itself
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kWater.name, -1), 0);
+    harness.Prefs().SetInt(keys::kDiamond.name, 7);  // a writer that stored a total itself
     m.SetValue(0, keys::kDiamond, false);
     EXPECT_EQ(m.diamondNum, 7);
     EXPECT_EQ(m.diamondText->GetText(), "7");
 }
 
-TEST_F(ConstManagerTest, FurnitureLevelsGoBackIntoTheSelectedRoomsList) {
+TEST_F(ConstManagerTest, FurnitureLevelsGoIntoTheirRoomsListAndTheSelectedRoomsCopy) {
     ConstManager& m = Start();
-    m.roomNum = 2;
+    m.SelectRoom(2);
     m.LoadFurnitureLevel();
     EXPECT_EQ(m.furnitureLevelList[0], 1);
-    m.furnitureLevelList[0] = 2;
-    m.SetFurnitureLevel(0);
-    m.SetFurnitureLevel(6);  // not a kind: nothing
-    EXPECT_EQ(Stored(keys::kBedLevelAllList)[2], 2);
-    EXPECT_EQ(Stored(keys::kBedLevelAllList)[1], 1);
+    m.SetFurnitureLevel(2, 0, 2);
+    m.SetFurnitureLevel(2, 6, 3);   // not a kind: nothing
+    m.SetFurnitureLevel(99, 0, 3);  // no such room: nothing
+    EXPECT_EQ(Stored(keys::kBedLevelAllList.name)[2], 2);
+    EXPECT_EQ(Stored(keys::kBedLevelAllList.name)[1], 1);
+    EXPECT_EQ(m.furnitureLevelList[0], 2) << "the selected room's copy follows";
+    m.SetFurnitureLevel(1, 0, 4);
+    EXPECT_EQ(m.furnitureLevelList[0], 2) << "another room's level leaves it";
+    EXPECT_EQ(Stored(keys::kBedLevelAllList.name)[1], 4);
 }
 
 }  // namespace

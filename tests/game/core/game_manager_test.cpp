@@ -267,9 +267,8 @@ TEST_F(GameManagerTest, TaskNoticeReachesEveryLiveTaskEntryOnScreen) {
     };
     ProbeTask& first = task("t0");
     ProbeTask& gone = task("t1");
-    auto& plain = scene.Root().AddChild("NotATask").AddComponent<ProbeObserver>();
     ProbeTask& last = task("t2");
-    hub->taskUiList = {first, gone, plain, last};
+    hub->taskUiList = {first, gone, last};
     hub->NotifyTasks(TasksType::Upgrade);
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"t0 0", "t1 0", "t2 0"}));
 

@@ -27,6 +27,8 @@ protected:
         page->SetActive(false);
         manager = &root.AddChild("Manager").AddComponent<AllCanvaManager>();
         manager->settingsPage = page;
+        manager->settingsBg = bg;
+        manager->settingsContent = content;
         harness.World().ActivateScene(scene);
         harness.World().GetTime().SetTimeScale(0);  // pages run on real time
     }

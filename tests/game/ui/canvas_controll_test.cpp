@@ -216,7 +216,7 @@ TEST_F(CanvasControllTest, AdvertButtonsWaitUntilAnAdvertIsReady) {
     CanvasControll& c = Load();
     ASSERT_FALSE(c.adBtn.empty());
     auto state = [&](std::size_t i) {
-        engine::Button& button = *c.adBtn[i];
+        engine::Button& button = *c.adBtn[i].button;
         return std::pair{button.Interactable(), button.GetNode().Find("AdLoad")->ActiveSelf()};
     };
     for (std::size_t i = 0; i < c.adBtn.size(); ++i)
@@ -369,8 +369,8 @@ class HintTest : public CanvasControllTest, public ::testing::WithParamInterface
 
 TEST_P(HintTest, ShowsWhileAReachedMilestoneIsUnclaimed) {
     const HintCase& p = GetParam();
-    harness.Prefs().SetInt(keys::kWatchAdTimes, p.watched);
-    harness.Saves().Save(keys::kAdIsUnlock, p.unlocked);
+    harness.Prefs().SetInt(keys::kWatchAdTimes.name, p.watched);
+    harness.Saves().Save(keys::kAdIsUnlock.name, p.unlocked);
     CanvasControll& c = Load();
     EXPECT_EQ(harness.Find("Canvas/Hud/BottomBar/Rewards/Hint").ActiveSelf(), p.shown);
     EXPECT_EQ(std::vector<bool>(c.isUnlock.begin(), c.isUnlock.end()), p.unlocked);
@@ -388,11 +388,11 @@ INSTANTIATE_TEST_SUITE_P(Milestones, HintTest,
                                            HintCase{9, {true, true, true}, false}));
 
 TEST_F(CanvasControllTest, HintShowNeverHidesTheDot) {
-    harness.Prefs().SetInt(keys::kWatchAdTimes, 2);
+    harness.Prefs().SetInt(keys::kWatchAdTimes.name, 2);
     CanvasControll& c = Load();
     engine::Node& dot = harness.Find("Canvas/Hud/BottomBar/Rewards/Hint");
     ASSERT_TRUE(dot.ActiveSelf());
-    harness.Saves().Save(keys::kAdIsUnlock, std::vector<bool>{true, false, false});
+    harness.Saves().Save(keys::kAdIsUnlock.name, std::vector<bool>{true, false, false});
     c.HintShow();
     EXPECT_TRUE(dot.ActiveSelf()) << "the milestone panel hides it, not HintShow";
     EXPECT_TRUE(c.isUnlock[0]) << "the working copy follows the store";
@@ -410,7 +410,7 @@ protected:
 };
 
 TEST_F(LanguageTest, StoredLanguageIsAppliedAtStart) {
-    harness.Prefs().SetInt(keys::kCurrentLanguage, 8);
+    harness.Prefs().SetInt(keys::kCurrentLanguage.name, 8);
     CanvasControll& c = Load();
     EXPECT_EQ(c.languageSetNum, 8);
     EXPECT_EQ(CurrentKey(), "Japanese");
@@ -426,11 +426,11 @@ TEST_F(LanguageTest, NoStoredLanguageMeansEnglish) {
     EXPECT_EQ(c.languageSetNum, 0);
     EXPECT_EQ(CurrentKey(), "English");
     EXPECT_EQ(Shown(), "English");
-    EXPECT_FALSE(harness.Prefs().HasKey(keys::kCurrentLanguage)) << "nothing chosen yet";
+    EXPECT_FALSE(harness.Prefs().HasKey(keys::kCurrentLanguage.name)) << "nothing chosen yet";
 }
 
 TEST_F(LanguageTest, FirstRunGuideTipShowsTheLanguageAndStopsTime) {
-    harness.Prefs().SetInt(keys::kCurrentLanguage, 5);
+    harness.Prefs().SetInt(keys::kCurrentLanguage.name, 5);
     CanvasControll& c = Load(/*guideAnswered=*/false);
     EXPECT_EQ(c.isNewGuide, 1);
     EXPECT_TRUE(harness.Find("GuideTip").ActiveSelf());
@@ -462,7 +462,7 @@ class LanguageStepTest : public LanguageTest, public ::testing::WithParamInterfa
 
 TEST_P(LanguageStepTest, StepsWrapsStoresAndRedrawsLabels) {
     const StepCase& p = GetParam();
-    harness.Prefs().SetInt(keys::kCurrentLanguage, p.from);
+    harness.Prefs().SetInt(keys::kCurrentLanguage.name, p.from);
     CanvasControll& c = Load();
     c.SettingPanel(true);
     harness.StepRealSeconds(0.6);
@@ -470,7 +470,7 @@ TEST_P(LanguageStepTest, StepsWrapsStoresAndRedrawsLabels) {
     c.SetLanguage(p.direction);
     harness.StepFrames(1);
     EXPECT_EQ(c.languageSetNum, p.to);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kCurrentLanguage, -1), p.to);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kCurrentLanguage.name, -1), p.to);
     EXPECT_EQ(CurrentKey(), kLanguageKeys[p.to]);
     EXPECT_EQ(Shown(), kLanguageNames[p.to]);
     EXPECT_EQ(Caption(), Expected()) << "localized labels follow the new language";
@@ -515,7 +515,7 @@ TEST_F(CanvasControllTest, RoomPanelGlidesToTheSelectedRoomAndBack) {
     CanvasControll& c = Load();
     engine::Node& camera = harness.Find("Main Camera");
     const engine::Vec3 before = camera.Position();
-    GameManager::Instance(*harness.World().ActiveScene())->variable->roomNum = 5;
+    GameManager::Instance(*harness.World().ActiveScene())->variable->SelectRoom(5);
     c.RoomPanel(true);
     harness.StepGameSeconds(0.4);
     const engine::Vec3 anchor = harness.Find("World/CameraAnchors/Rooms/Room5").Position();

@@ -160,14 +160,14 @@ class LanguageSetupTest : public LoadingTest, public ::testing::WithParamInterfa
 TEST_P(LanguageSetupTest, PicksTheDeviceLanguageOnlyOnTheFirstStart) {
     const LanguageCase& c = GetParam();
     DeviceLocale locale(c.locale);
-    if (c.stored) harness.Prefs().SetInt(keys::kCurrentLanguage, *c.stored);
+    if (c.stored) harness.Prefs().SetInt(keys::kCurrentLanguage.name, *c.stored);
     StartLoading();
     engine::PreferenceStore& prefs = harness.Prefs();
     if (c.expected) {
-        ASSERT_TRUE(prefs.HasKey(keys::kCurrentLanguage));
-        EXPECT_EQ(prefs.GetInt(keys::kCurrentLanguage, -1), *c.expected);
+        ASSERT_TRUE(prefs.HasKey(keys::kCurrentLanguage.name));
+        EXPECT_EQ(prefs.GetInt(keys::kCurrentLanguage.name, -1), *c.expected);
     } else {
-        EXPECT_FALSE(prefs.HasKey(keys::kCurrentLanguage));
+        EXPECT_FALSE(prefs.HasKey(keys::kCurrentLanguage.name));
     }
     EXPECT_EQ(harness.Services().Localization().Language(), c.language);
 }
@@ -208,7 +208,7 @@ TEST_F(LoadingTest, UnknownDeviceLanguageLeavesTheMainSceneInEnglish) {
     harness.StepRealSeconds(8);
     ASSERT_EQ(ActiveSceneName(), "Main");
     harness.StepFrames(1);
-    EXPECT_FALSE(harness.Prefs().HasKey(keys::kCurrentLanguage));
+    EXPECT_FALSE(harness.Prefs().HasKey(keys::kCurrentLanguage.name));
     EXPECT_EQ(harness.Services().Localization().Language(), "English");
     CanvasControll* canvas = CanvasControll::Instance(*harness.World().ActiveScene());
     ASSERT_NE(canvas, nullptr);

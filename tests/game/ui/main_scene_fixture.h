@@ -16,7 +16,7 @@ namespace game::testing_ui {
 // Builds the main scene on the harness's current world and runs its first frame. With
 // `guideAnswered` the first-run guide tip (which stops time) is taken as already answered.
 inline engine::Scene& LoadMain(testing_support::Harness& harness, bool guideAnswered = true) {
-    if (guideAnswered) harness.Prefs().SetInt(keys::kIsGuide, 1);
+    if (guideAnswered) harness.Prefs().SetInt(keys::kIsGuide.name, 1);
     engine::Scene& scene = harness.LoadScene(kMainSceneIndex);
     harness.StepFrames(1);
     return scene;

@@ -62,8 +62,8 @@ class SettingStartTest : public SettingTest, public ::testing::WithParamInterfac
 
 TEST_P(SettingStartTest, SwitchesShowTheStoredChoice) {
     const StartCase& p = GetParam();
-    harness.Prefs().SetInt(keys::kMusic, p.music);
-    harness.Prefs().SetInt(keys::kSound, p.sound);
+    harness.Prefs().SetInt(keys::kMusic.name, p.music);
+    harness.Prefs().SetInt(keys::kSound.name, p.sound);
     LoadWithSettingsOpen();
     EXPECT_EQ(Look(kMusicSwitch), p.musicLook);
     EXPECT_EQ(Look(kSoundSwitch), p.soundLook);
@@ -84,14 +84,14 @@ TEST_F(SettingTest, MusicSwitchChangesOnlyTheVolume) {
     EXPECT_FLOAT_EQ(Audio().MusicVolume(), 0.2f);
 
     harness.Tap(kMusicSwitch);
-    EXPECT_EQ(Stored(keys::kMusic), 1);
+    EXPECT_EQ(Stored(keys::kMusic.name), 1);
     EXPECT_EQ(Look(kMusicSwitch), "off");
     EXPECT_FLOAT_EQ(Audio().MusicVolume(), 0);
     EXPECT_TRUE(Audio().IsMusicPlaying()) << "the track plays on, silently";
     EXPECT_EQ(Audio().CurrentMusic(), track);
 
     harness.Tap(kMusicSwitch);
-    EXPECT_EQ(Stored(keys::kMusic), 0);
+    EXPECT_EQ(Stored(keys::kMusic.name), 0);
     EXPECT_EQ(Look(kMusicSwitch), "on");
     EXPECT_FLOAT_EQ(Audio().MusicVolume(), 0.2f);
     EXPECT_EQ(Audio().CurrentMusic(), track) << "not restarted";
@@ -101,7 +101,7 @@ TEST_F(SettingTest, MusicSwitchChangesOnlyTheVolume) {
 TEST_F(SettingTest, SoundSwitchClicksOnTheWayOffAndSilencesEffects) {
     LoadWithSettingsOpen();
     harness.Tap(kSoundSwitch);
-    EXPECT_EQ(Stored(keys::kSound), 1);
+    EXPECT_EQ(Stored(keys::kSound.name), 1);
     EXPECT_EQ(Look(kSoundSwitch), "off");
     EXPECT_EQ(Audio().EffectLog(), Log{"point"}) << "played with the old setting";
 
@@ -110,25 +110,26 @@ TEST_F(SettingTest, SoundSwitchClicksOnTheWayOffAndSilencesEffects) {
     EXPECT_EQ(Audio().EffectLog(), Log{"point"}) << "nothing plays while effects are off";
 
     harness.Tap(kSoundSwitch);
-    EXPECT_EQ(Stored(keys::kSound), 0);
+    EXPECT_EQ(Stored(keys::kSound.name), 0);
     EXPECT_EQ(Look(kSoundSwitch), "on");
     Sounds().PlaySound("get");
     EXPECT_EQ(Audio().EffectLog(), (Log{"point", "get"}));
 }
 
-TEST_F(SettingTest, AValueThatNeverOccursIsLeftAsItIs) {
-    harness.Prefs().SetInt(keys::kMusic, 2);
-    harness.Prefs().SetInt(keys::kSound, 2);
+// A stored value that is neither 0 nor 1 reads as on, so the switches still work and mend it.
+TEST_F(SettingTest, AValueThatNeverOccursReadsAsOnAndTheSwitchesMendIt) {
+    harness.Prefs().SetInt(keys::kMusic.name, 2);
+    harness.Prefs().SetInt(keys::kSound.name, 2);
     LoadWithSettingsOpen();
-    const float volume = Audio().MusicVolume();
+    EXPECT_FLOAT_EQ(Audio().MusicVolume(), 0.2f);
+    Sounds().PlaySound("get");
+    EXPECT_EQ(Audio().EffectLog(), Log{"get"}) << "effects are on";
     harness.Tap(kMusicSwitch);
     harness.Tap(kSoundSwitch);
-    EXPECT_EQ(Stored(keys::kMusic), 2);
-    EXPECT_EQ(Stored(keys::kSound), 2);
-    EXPECT_FLOAT_EQ(Audio().MusicVolume(), volume);
-    EXPECT_EQ(Look(kMusicSwitch), "on");
-    Sounds().PlaySound("get");
-    EXPECT_TRUE(Audio().EffectLog().empty()) << "an unknown setting plays nothing";
+    EXPECT_EQ(Stored(keys::kMusic.name), 1);
+    EXPECT_EQ(Stored(keys::kSound.name), 1);
+    EXPECT_FLOAT_EQ(Audio().MusicVolume(), 0);
+    EXPECT_EQ(Look(kMusicSwitch), "off");
 }
 
 TEST_F(SettingTest, BothChoicesSurviveARestart) {
@@ -167,7 +168,7 @@ protected:
         services_ = app::GameServices::Create(options, error);
         ASSERT_NE(services_, nullptr) << error;
         ASSERT_TRUE(services_->Audio().HasOutput()) << "no sound device, not even the dummy one";
-        services_->Store().Prefs().SetInt(keys::kIsGuide, 1);
+        services_->Store().Prefs().SetInt(keys::kIsGuide.name, 1);
         world_ = services_->CreateWorld();
         RegisterScenes(world_->GetSceneManager());
         world_->GetSceneManager().Load(kMainSceneIndex);
@@ -201,7 +202,7 @@ TEST_F(SoundingTest, EffectsAskedTogetherBothSound) {
 TEST_F(SoundingTest, AnEffectRequestedWhileOffCutsTheOneSounding) {
     Sounds().PlaySound("getCoinDiamond");
     ASSERT_EQ(Audio().PlayingEffects(), 1);
-    services_->Store().Prefs().SetInt(keys::kSound, 1);
+    services_->Store().Prefs().SetInt(keys::kSound.name, 1);
     Sounds().PlaySound("point");
     EXPECT_EQ(Audio().PlayingEffects(), 0);
 }

@@ -67,13 +67,14 @@ int UpgradeFurnitureAction::Level() const {
 Verdict UpgradeFurnitureAction::Assess() const {
     if (!IsRoom(Resources(), room_) || kind_ < 0 || kind_ >= kFurnitureKinds)
         return Refuse(Refusal::NoSuchTarget);
-    // Under construction the pieces are not there yet, and completing the room would reset
-    // the bed and the toilet bought meanwhile.
-    if (!IsBuilt(Resources().RoomStateOf(room_))) return Refuse(Refusal::WrongState);
     if (Level() >= FurnitureInformation::maxLevel[kind_]) return Refuse(Refusal::AtLimit);
     const int price =
         payment_ == Payment::Free ? 0 : FurnitureInformation::UpgradePrice(Data(), kind_, Level());
-    return Charge({static_cast<float>(price), 0, 0, 0});
+    const Price charge{static_cast<float>(price), 0, 0, 0};
+    // Under construction the pieces are not there yet, and completing the room would reset
+    // the bed and the toilet bought meanwhile.
+    if (!IsBuilt(Resources().RoomStateOf(room_))) return Refuse(Refusal::WrongState, charge);
+    return Charge(charge);
 }
 
 void UpgradeFurnitureAction::Apply() {

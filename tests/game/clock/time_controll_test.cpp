@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -122,7 +123,9 @@ TEST(ClockWrapTest, StoredTimeAtOrPastMidnightWrapsToExactlyMidnight) {
     };
     const Case cases[] = {
         {86400, "00:01", 60, 60},
-        {100000, "00:01", 60, 60},    // the excess is dropped, not carried over
+        {100000, "00:01", 60, 60},  // the excess is dropped, not carried over
+        {std::numeric_limits<int>::max(), "00:01", 60, 60},
+        {-5, "00:01", 60, 60},        // before midnight reads as midnight too
         {At(23, 59), "00:00", 0, 0},  // the step past midnight stores the wrapped time
         {At(23, 59, 59), "00:00", 0, 0},
     };

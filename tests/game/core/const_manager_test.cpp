@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <ostream>
+#include <string>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
@@ -76,6 +82,71 @@ TEST_F(ConstManagerTest, FirstReleaseSaveIsUpgradedOnceKeepingItsRooms) {
     ConstManager& again = Start();
     EXPECT_EQ(again.roomUnlockList.size(), 32u) << "the upgrade never runs twice";
 }
+
+// A new game is seeded only into a store that holds no game at all; a store that holds one but
+// lost a preference row (or all of them) keeps its tower and reads the lost keys' defaults.
+enum class PrefsLeft { Intact, NoNewIn, NewInAFloat, NoVersion, None };
+struct SeedCase {
+    const char* name;
+    PrefsLeft prefs;
+    bool currentLists;  // else the first release's 16-room arrays
+    std::size_t listLength;
+    int water;
+};
+void PrintTo(const SeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SeedTest : public ConstManagerTest, public ::testing::WithParamInterface<SeedCase> {};
+
+TEST_P(SeedTest, OnlyAStoreWithNoGameAtAllIsSeeded) {
+    const SeedCase& c = GetParam();
+    std::vector<int> states(24, 0), beds(24, 0);
+    states[0] = 4;
+    states[1] = 3;
+    states[3] = 2;
+    beds[0] = 3;
+    engine::PreferenceStore& prefs = harness.Prefs();
+    if (c.prefs != PrefsLeft::None) {
+        prefs.SetInt(keys::kWater.name, 7);
+        prefs.SetInt(keys::kNewIn.name, 1);
+        if (c.currentLists) prefs.SetInt(keys::kVersion1_1.name, 1);
+    }
+    if (c.prefs == PrefsLeft::NoNewIn) prefs.DeleteKey(keys::kNewIn.name);
+    if (c.prefs == PrefsLeft::NewInAFloat) prefs.SetFloat(keys::kNewIn.name, 1);
+    if (c.prefs == PrefsLeft::NoVersion) prefs.DeleteKey(keys::kVersion1_1.name);
+    if (c.currentLists) {
+        harness.Saves().Save(keys::kRoomUnlockList.name, states);
+        harness.Saves().Save(keys::kBedLevelAllList.name, beds);
+    } else {
+        harness.Saves().Save(keys::kRoomUnlock.name,
+                             std::vector<int>(states.begin(), states.begin() + 16));
+        harness.Saves().Save(keys::kBedLevelAll.name,
+                             std::vector<int>(beds.begin(), beds.begin() + 16));
+    }
+    ConstManager& m = Start();
+    EXPECT_EQ(m.roomUnlockList.size(), c.listLength);
+    EXPECT_EQ(std::vector<int>(m.roomUnlockList.begin(), m.roomUnlockList.begin() + 16),
+              std::vector<int>(states.begin(), states.begin() + 16));
+    EXPECT_EQ(m.bedLevelAllList[0], 3);
+    EXPECT_EQ(m.waterNum, c.water) << "no new-game water";
+    EXPECT_EQ(Stored(keys::kRoomUnlockList.name), m.roomUnlockList) << "nothing overwritten";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, SeedTest,
+    ::testing::Values(SeedCase{"intact", PrefsLeft::Intact, true, 24, 7},
+                      SeedCase{"no NewIn row", PrefsLeft::NoNewIn, true, 24, 7},
+                      SeedCase{"NewIn of another kind", PrefsLeft::NewInAFloat, true, 24, 7},
+                      SeedCase{"no Version1_1 row", PrefsLeft::NoVersion, true, 24, 7},
+                      SeedCase{"no preferences at all", PrefsLeft::None, true, 24, 0},
+                      SeedCase{"a first-release save without NewIn", PrefsLeft::NoNewIn, false, 32,
+                               7}),
+    [](const ::testing::TestParamInfo<SeedCase>& param) {
+        std::string name = param.param.name;
+        std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+        return name;
+    });
 
 TEST_F(ConstManagerTest, ShortOrMissingListsArePaddedToEveryRoom) {
     harness.Prefs().SetInt(keys::kNewIn.name, 1);
@@ -152,6 +223,33 @@ TEST_F(ConstManagerTest, WithoutAHubNothingPaysRent) {
     harness.World().ActivateScene(scene);
     EXPECT_EQ(m.RoomRent(0), 0);
     EXPECT_EQ(m.currentRent, 0);
+}
+
+// Damaged values read as their defaults at the start, so none of them survives into the game.
+TEST_F(ConstManagerTest, ResourcesAndRoomsOutOfRangeReadAsTheirDefaultsAtStart) {
+    harness.Prefs().SetInt(keys::kNewIn.name, 1);
+    harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
+    harness.Prefs().SetFloat(keys::kCoin.name, std::numeric_limits<float>::quiet_NaN());
+    harness.Prefs().SetInt(keys::kDiamond.name, -4);
+    harness.Prefs().SetInt(keys::kWater.name, 12);
+    std::vector<int> states(24, 3), beds(24, 1);
+    states[5] = 7;
+    beds[6] = 40;
+    harness.Saves().Save(keys::kRoomUnlockList.name, states);
+    harness.Saves().Save(keys::kBedLevelAllList.name, beds);
+    testing::internal::CaptureStderr();
+    ConstManager& m = Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 4) << said;
+    EXPECT_EQ(m.coinText->GetText(), "0.0");
+    EXPECT_FLOAT_EQ(harness.Prefs().GetFloat(keys::kCoin.name, -1), 0) << "no NaN stays stored";
+    EXPECT_EQ(m.diamondNum, 0);
+    EXPECT_EQ(m.waterNum, 12);
+    EXPECT_EQ(m.roomUnlockList[5], 0);
+    EXPECT_EQ(m.roomUnlockList[4], 3);
+    EXPECT_EQ(m.bedLevelAllList[6], 0);
+    m.SetCoin(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(m.coin, 0) << "a NaN added reads as nothing";
 }
 
 TEST_F(ConstManagerTest, CoinsClampAtZeroAndShowOneDecimal) {

@@ -70,6 +70,11 @@ void BuildingTime::Tick() {
     if (room) room->ShowFurniture();
 }
 
+void BuildingTime::CheckWiring(WiringCheck& check) const {
+    check.Need(buildingTimeText, "BuildingTime.buildingTimeText");
+    check.Need(timeProgress, "BuildingTime.timeProgress");
+}
+
 void BuildingTime::OpenBuildDetail() {
     if (BuildDetail* panel = BuildDetail::Instance(GetScene()))
         panel->BuildCountDown(roomName, roomNum);

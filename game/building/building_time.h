@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Image;
@@ -15,12 +16,13 @@ class Text;
 
 namespace game {
 
-class BuildingTime : public engine::Component {
+class BuildingTime : public engine::Component, public Wired {
 public:
     // Starts counting from the stored start time of the room's build, then ticks once.
     void BuildTimeCount(std::string roomNames, int roomNumber);
     // Bound to the countdown: opens the finish-now panel for this room.
     void OpenBuildDetail();
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Text> buildingTimeText;
     int roomNum = 0;

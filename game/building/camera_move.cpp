@@ -124,6 +124,13 @@ void CameraMove::KeyboardAndWheel() {
                            std::clamp(p.y + pan.y * step, yMin, yMax), kCameraDepth});
 }
 
+void CameraMove::CheckWiring(WiringCheck& check) const {
+    check.Need(mainCam, "CameraMove.mainCam");
+    if (buildPos.size() != 5) check.Missing("CameraMove.buildPos (5 anchors)");
+    check.NeedAll(buildPos, "CameraMove.buildPos");
+    check.NeedAll(roomPos, "CameraMove.roomPos");
+}
+
 void CameraMove::MoveCamToBuild(engine::Node& camNode, bool isOpen, std::string_view type,
                                 float camOrSize, int pos) {
     engine::Camera* camera = camNode.GetComponent<engine::Camera>();
@@ -135,7 +142,8 @@ void CameraMove::MoveCamToBuild(engine::Node& camNode, bool isOpen, std::string_
         return;
     }
     engine::Node* anchor = nullptr;
-    if (type == "Room" && roomPos) anchor = roomPos->Child(pos);
+    if (type == "Room" && pos >= 0 && pos < static_cast<int>(roomPos.size()))
+        anchor = roomPos[pos].Get();
     if (type == "Build" && pos >= 0 && pos < static_cast<int>(buildPos.size()))
         anchor = buildPos[pos].Get();
     if (type == "Main" && buildPos.size() > 4) anchor = buildPos[4].Get();

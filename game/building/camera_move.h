@@ -11,10 +11,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/ref.h"
+#include "game/core/wiring.h"
 
 namespace game {
 
-class CameraMove : public engine::Component {
+class CameraMove : public engine::Component, public Wired {
 public:
     static CameraMove* Instance(const engine::Scene& scene);
 
@@ -22,10 +23,11 @@ public:
     static constexpr float kMaxSize = 38;
     static constexpr float kGlide = 0.3f;
 
-    // Glides to an anchor (isOpen) or back. type "Room": child pos of roomPos; "Build":
+    // Glides to an anchor (isOpen) or back. type "Room": roomPos[pos]; "Build":
     // buildPos[pos]; "Main": buildPos[4]. camPos and camOrSize: the camera and its size now.
     void MoveCamToBuild(engine::Node& camPos, bool isOpen, std::string_view type, float camOrSize,
                         int pos);
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Camera> mainCam;
     float xMin = -10, xMax = 10, yMin = 0, yMax = 60;
@@ -38,7 +40,7 @@ public:
     float proportion = 0.01f;                         // world units per reference pixel dragged
     bool isDrag = false;                              // a pinch is in progress
     std::vector<engine::Ref<engine::Node>> buildPos;  // lot, water, electric, cafe view, main view
-    engine::Ref<engine::Node> roomPos;                // child i: room i's anchor
+    std::vector<engine::Ref<engine::Node>> roomPos;   // room i's anchor
     engine::Vec3 camOldPos{};
     float camOrSizes = 30;
 

@@ -56,6 +56,13 @@ void ConstManager::Awake() {
     InitData();
 }
 
+void ConstManager::CheckWiring(WiringCheck& check) const {
+    check.Need(coinText, "ConstManager.coinText");
+    check.Need(diamondText, "ConstManager.diamondText");
+    check.Need(waterText, "ConstManager.waterText");
+    check.Need(electricText, "ConstManager.electricText");
+}
+
 engine::Subscription ConstManager::OnChange(std::function<void()> listener) {
     return changed_.Subscribe(std::move(listener));
 }

@@ -17,6 +17,7 @@
 #include "game/core/price.h"
 #include "game/core/stored_value.h"
 #include "game/core/types.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Text;
@@ -26,7 +27,7 @@ namespace game {
 
 class FurnitureInformation;
 
-class ConstManager : public engine::Component {
+class ConstManager : public engine::Component, public Wired {
 public:
     // Holds the change notice while it lives, then tells once if anything changed: a player
     // action's writes reach the views as one change.
@@ -86,6 +87,7 @@ public:
 
     // New game, the first-release upgrade step and loading; runs at creation.
     void InitData();
+    void CheckWiring(WiringCheck& check) const override;
 
     int diamondNum = 0;
     int waterNum = 0;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "game/scenes/main_scene.h"
 #include "game/scenes/pages_builder.h"
 #include "game/scenes/ui_builder.h"
@@ -10,9 +12,10 @@ namespace {
 
 using namespace ui;
 
-// A row of the settings page: a caption on the left and a switch on the right whose children
-// are the on and off looks.
+// A row of the settings page: a caption on the left and a switch on the right with its on and
+// off looks.
 engine::Node& SwitchRow(engine::Node& board, const char* name, const char* key, float y,
+                        std::array<engine::Ref<engine::Node>, 2>& looks,
                         std::function<void()> onClick) {
     engine::Image& row = Picture(board, name, At({0.5f, 1}, {0, y}, {780, 150}), "ui/card", true);
     Localized(row.GetNode(), "Caption", At({0, 0.5f}, {40, 0}, {440, 100}, {0, 0.5f}), key, 50,
@@ -21,8 +24,9 @@ engine::Node& SwitchRow(engine::Node& board, const char* name, const char* key, 
         IconButton(row.GetNode(), "Switch", At({1, 0.5f}, {-40, 0}, {168, 84}, {1, 0.5f}), "",
                    std::move(onClick));
     toggle.GetNode().GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    Picture(toggle.GetNode(), "On", Fill(), "ui/toggle_on");
-    Picture(toggle.GetNode(), "Off", Fill(), "ui/toggle_off").GetNode().SetActive(false);
+    looks[0] = &Picture(toggle.GetNode(), "On", Fill(), "ui/toggle_on").GetNode();
+    looks[1] = &Picture(toggle.GetNode(), "Off", Fill(), "ui/toggle_off").GetNode();
+    looks[1]->SetActive(false);
     return toggle.GetNode();
 }
 
@@ -30,9 +34,9 @@ engine::Node& SwitchRow(engine::Node& board, const char* name, const char* key, 
 
 void BuildSettingsPage(MainSceneContext& ctx, engine::Node& board) {
     auto& setting = board.AddComponent<Setting>();
-    setting.musicButton = &SwitchRow(board, "Music", "settings.music", -170,
+    setting.musicButton = &SwitchRow(board, "Music", "settings.music", -170, setting.musicLooks,
                                      [&setting] { setting.ChangeMusicPicture(); });
-    setting.soundButton = &SwitchRow(board, "Sound", "settings.sound", -340,
+    setting.soundButton = &SwitchRow(board, "Sound", "settings.sound", -340, setting.soundLooks,
                                      [&setting] { setting.ChangeSoundPicture(); });
     engine::Image& language =
         Picture(board, "Language", At({0.5f, 1}, {0, -560}, {780, 240}), "ui/card", true);

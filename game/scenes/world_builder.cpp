@@ -7,6 +7,7 @@
 #include "game/building/camera_move.h"
 #include "game/building/room_click.h"
 #include "game/clock/turn_night.h"
+#include "game/core/data_manager.h"
 #include "game/scenes/main_scene.h"
 
 namespace game {
@@ -156,13 +157,13 @@ void BuildCamera(MainSceneContext& ctx, engine::Node& world) {
         move.buildPos.emplace_back(&anchor);
     }
     engine::Node& rooms = anchors.AddChild("Rooms");
-    for (int room = 0; room < 24; ++room) {
+    for (int room = 0; room < kRoomCount; ++room) {
         engine::Node& anchor = rooms.AddChild("Room" + std::to_string(room));
         const float x = room % 2 == 0 ? -4.5f : 4.5f;
         anchor.SetLocalPosition(
             {x, kFirstFloor + kFloorHeight * (room / 2) + kFloorHeight / 2 - 1.5f, -10});
+        move.roomPos.emplace_back(&anchor);
     }
-    move.roomPos = &rooms;
     ctx.cameraMove = &move;
 }
 

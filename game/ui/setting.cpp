@@ -13,18 +13,24 @@ namespace game {
 
 namespace {
 
-// Shows the on look for 0 and the off look for 1; any other value changes nothing.
-void ShowSwitch(engine::Node* button, int setting) {
-    if (!button || button->ChildCount() < 2 || (setting != 0 && setting != 1)) return;
-    button->Child(0)->SetActive(setting == 0);
-    button->Child(1)->SetActive(setting == 1);
+// Shows the on look for 0 and the off look for 1.
+void ShowSwitch(const std::array<engine::Ref<engine::Node>, 2>& looks, int setting) {
+    if (engine::Node* on = looks[0].Get()) on->SetActive(setting == 0);
+    if (engine::Node* off = looks[1].Get()) off->SetActive(setting == 1);
 }
 
 }  // namespace
 
 void Setting::Start() {
-    ShowSwitch(musicButton.Get(), Read(*GetServices().prefs, keys::kMusic));
-    ShowSwitch(soundButton.Get(), Read(*GetServices().prefs, keys::kSound));
+    ShowSwitch(musicLooks, Read(*GetServices().prefs, keys::kMusic));
+    ShowSwitch(soundLooks, Read(*GetServices().prefs, keys::kSound));
+}
+
+void Setting::CheckWiring(WiringCheck& check) const {
+    check.Need(musicButton, "Setting.musicButton");
+    check.Need(soundButton, "Setting.soundButton");
+    check.NeedAll(musicLooks, "Setting.musicLooks");
+    check.NeedAll(soundLooks, "Setting.soundLooks");
 }
 
 void Setting::ChangeMusicPicture() {
@@ -32,7 +38,7 @@ void Setting::ChangeMusicPicture() {
     engine::PreferenceStore& prefs = *GetServices().prefs;
     const int music = Read(prefs, keys::kMusic);
     Write(prefs, keys::kMusic, music == 1 ? 0 : 1);
-    ShowSwitch(musicButton.Get(), music == 1 ? 0 : 1);
+    ShowSwitch(musicLooks, music == 1 ? 0 : 1);
     if (BGMManager* bgm = BGMManager::Instance(GetScene())) bgm->BgmManager();
 }
 
@@ -42,7 +48,7 @@ void Setting::ChangeSoundPicture() {
     const int sound = Read(prefs, keys::kSound);
     if (sound == 0 && GetServices().audio) GetServices().audio->StopEffects();
     Write(prefs, keys::kSound, sound == 1 ? 0 : 1);
-    ShowSwitch(soundButton.Get(), sound == 1 ? 0 : 1);
+    ShowSwitch(soundLooks, sound == 1 ? 0 : 1);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
-// Setting: the settings page's two switches, music and sound effects. Each switch node has two
-// children: [0] the "on" look and [1] the "off" look; exactly one is shown.
+// Setting: the settings page's two switches, music and sound effects. Each switch has two looks:
+// [0] "on" and [1] "off"; exactly one is shown.
+
+#include <array>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Node;
@@ -11,12 +14,14 @@ class Node;
 
 namespace game {
 
-class Setting : public engine::Component {
+class Setting : public engine::Component, public Wired {
 public:
     void ChangeMusicPicture();
     void ChangeSoundPicture();
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Node> musicButton, soundButton;
+    std::array<engine::Ref<engine::Node>, 2> musicLooks, soundLooks;  // on, off
 
 protected:
     void Start() override;

@@ -19,6 +19,7 @@
 #include "game/core/save_keys.h"
 #include "game/scenes/main_scene.h"
 #include "game/tutorial/guide_tip.h"
+#include "game/ui/canvas_controll.h"
 
 namespace app {
 
@@ -90,7 +91,8 @@ void GameApp::ApplyLanguageOption() {
 
 void GameApp::SkipGuideTip() {
     engine::Scene* scene = world_->ActiveScene();
-    engine::Node* tip = scene ? scene->Find("GuideTip") : nullptr;
+    game::CanvasControll* canvas = scene ? game::CanvasControll::Instance(*scene) : nullptr;
+    engine::Node* tip = canvas ? canvas->guideTip.Get() : nullptr;
     if (!tip || !tip->ActiveSelf()) return;
     if (auto* guide = tip->GetComponent<game::GuideTip>()) guide->OnBtnSkipClick();
 }

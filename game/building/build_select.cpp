@@ -110,7 +110,7 @@ void BuildSelect::MoveCameraToRoom() {
     CameraMove* move = CameraMove::Instance(GetScene());
     engine::Camera* camera = engine::Camera::Main(GetWorld());
     if (move && camera)
-        move->MoveCamToBuild(camera->GetNode(), true, "Room", camera->OrthographicSize(),
+        move->MoveCamToBuild(camera->GetNode(), true, kRoomView, camera->OrthographicSize(),
                              nowRoomNum);
 }
 

@@ -142,11 +142,11 @@ void CameraMove::MoveCamToBuild(engine::Node& camNode, bool isOpen, std::string_
         return;
     }
     engine::Node* anchor = nullptr;
-    if (type == "Room" && pos >= 0 && pos < static_cast<int>(roomPos.size()))
+    if (type == kRoomView && pos >= 0 && pos < static_cast<int>(roomPos.size()))
         anchor = roomPos[pos].Get();
-    if (type == "Build" && pos >= 0 && pos < static_cast<int>(buildPos.size()))
+    if (type == kBuildView && pos >= 0 && pos < static_cast<int>(buildPos.size()))
         anchor = buildPos[pos].Get();
-    if (type == "Main" && buildPos.size() > 4) anchor = buildPos[4].Get();
+    if (type == kMainView && buildPos.size() > 4) anchor = buildPos[4].Get();
     if (anchor) engine::Move(camNode, anchor->Position(), kGlide).SetEase(engine::Ease::Linear);
     TweenSize(*camera, kMinSize, kGlide);
     camOldPos = camNode.Position();

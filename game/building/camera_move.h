@@ -15,6 +15,11 @@
 
 namespace game {
 
+// The kinds of place the camera glides to.
+inline constexpr std::string_view kRoomView = "Room";    // a room, by index
+inline constexpr std::string_view kBuildView = "Build";  // a facility or the lot, by index
+inline constexpr std::string_view kMainView = "Main";    // the whole tower
+
 class CameraMove : public engine::Component, public Wired {
 public:
     static CameraMove* Instance(const engine::Scene& scene);

@@ -28,6 +28,8 @@
 
 namespace game {
 
+static_assert(keys::kDaySeconds == kDayMinutes * 60, "one day, in the key and in the timetable");
+
 namespace {
 
 constexpr float kLabelTop = 200;  // payout labels start above the bar and drop in
@@ -88,7 +90,7 @@ void TimeControll::TimeShow() {
 }
 
 std::string TimeControll::UpdateTime(int inputTime, bool isInit) {
-    if (inputTime >= kDaySeconds) {  // midnight wraps to exactly 00:00:00
+    if (inputTime >= keys::kDaySeconds) {  // midnight wraps to exactly 00:00:00
         inputTime = 0;
         gameTime = 0;
     }

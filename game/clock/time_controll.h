@@ -33,7 +33,6 @@ class TimeControll : public engine::Component, public Wired {
 public:
     static TimeControll* Instance(const engine::Scene& scene);
 
-    static constexpr int kDaySeconds = kDayMinutes * 60;
     static constexpr int kMaxOfflineSeconds = 14400;  // 4 hours
     static constexpr int kMinOfflineSeconds = 300;    // shorter absences offer nothing
 

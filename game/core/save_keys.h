@@ -98,8 +98,7 @@ inline constexpr std::array<ListKey, kFurnitureKinds> kFurnitureLevelLists{
     kBathRoomLevelList, kKitchenLevelAllList, kDecorateLevelList};
 
 // First-release arrays (16 rooms), read once by the upgrade step and never written.
-inline constexpr int kFirstReleaseRooms = 16;
-inline constexpr std::array<int, kFirstReleaseRooms> kSixteenZeros{};
+inline constexpr std::array<int, 16> kSixteenZeros{};
 inline constexpr ListKey kRoomUnlock{"roomUnlock", kRoomStateRule, kSixteenZeros};
 inline constexpr ListKey kBedLevelAll{"bedLevelAll", LevelRule(FurnitureTypes::Bed), kSixteenZeros};
 inline constexpr ListKey kTableLevelAll{"tableLevelAll", LevelRule(FurnitureTypes::Table),

@@ -306,25 +306,25 @@ void CanvasControll::TaskPanel(bool isOpen) {
 void CanvasControll::RoomPanel(bool isOpen) {
     PlaySound(*this, sound::kPoint);
     FindPanel(NamedPanel::Room, isOpen);
-    GlideCamera(*this, isOpen, "Room", SelectedRoom(*this));
+    GlideCamera(*this, isOpen, kRoomView, SelectedRoom(*this));
 }
 
 void CanvasControll::WaterPanel(bool isOpen) {
     PlaySound(*this, sound::kPoint);
     FindPanel(NamedPanel::Water, isOpen);
-    GlideCamera(*this, isOpen, "Build", 1);
+    GlideCamera(*this, isOpen, kBuildView, 1);
 }
 
 void CanvasControll::ElectricPanel(bool isOpen) {
     PlaySound(*this, sound::kPoint);
     FindPanel(NamedPanel::Electric, isOpen);
-    GlideCamera(*this, isOpen, "Build", 2);
+    GlideCamera(*this, isOpen, kBuildView, 2);
 }
 
 void CanvasControll::BuildPublicPanel(bool isOpen) {
     PlaySound(*this, sound::kPoint);
     FindPanel(NamedPanel::BuildPublic, isOpen);
-    GlideCamera(*this, isOpen, "Build", 3);
+    GlideCamera(*this, isOpen, kBuildView, 3);
 }
 
 void CanvasControll::DiamondAdPanel(bool isOpen) {
@@ -335,7 +335,7 @@ void CanvasControll::DiamondAdPanel(bool isOpen) {
 void CanvasControll::EventRoomView(bool isOpen) {
     PlaySound(*this, sound::kPoint);
     GameManager* hub = GameManager::Instance(GetScene());
-    GlideCamera(*this, isOpen, "Room", hub ? hub->eventRoomNum : 0);
+    GlideCamera(*this, isOpen, kRoomView, hub ? hub->eventRoomNum : 0);
 }
 
 // --- The rest ---

@@ -135,9 +135,12 @@ void FurnitureInformation::Refill() {
     SelectFurniture(0);
 }
 
-// Levels, tenant card and summary of the shown room; the selection stays.
+// Title, levels, tenant card and summary of the shown room; the selection stays.
 void FurnitureInformation::ShowRoom() {
     ConstManager* resources = variables.Get();
+    GameManager* hub = GameManager::Instance(GetScene());
+    RoomState* room = roomManager ? roomManager->Room(shownRoom_) : nullptr;
+    if (hub && hub->roomText && room) hub->roomText->SetText(room->GetNode().Name());
     resources->LoadFurnitureLevel();
     const std::optional<RoomDetail> tenant = TenantOf(*GetServices().save, shownRoom_);
     roomDetail = tenant.value_or(RoomDetail{});

@@ -25,8 +25,9 @@
 //
 // Writing a new action: derive, take the hub and the target in the constructor, implement
 // Assess() (state, caps, then Charge(price) or Refuse(reason)) and Apply() (the writes, through
-// the record owners). Keep the Part's method name as the entry point that calls Run() and does
-// the presentation (sounds, panels, effects) when it succeeds.
+// the record owners). The component's method the button is bound to (UpgradeFurniture,
+// BuildingBtn, SpeedFinishedBtn, ...) stays the entry point: it calls Run() and, when that
+// succeeds, does the presentation (sounds, panels, effects).
 
 #include "game/core/price.h"
 

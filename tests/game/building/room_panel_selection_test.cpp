@@ -132,6 +132,7 @@ TEST_F(RoomPanelSelectionTest, TheRoomPanelReopenedWhileClosingShowsTheNewSelect
     Resources().SelectRoom(2);
     Canvas().RoomPanel(true);
     harness.StepGameSeconds(0.6);
+    EXPECT_EQ(Shown("RoomName"), RoomNode(2).Name());
     EXPECT_EQ(Shown("Slotbed/Level"), "Lv.1");
     EXPECT_EQ(Shown("Upgrade/Price"), "320");
     EXPECT_EQ(Shown("Tenant/Name"), Data().boyName_en[3]);

@@ -53,12 +53,13 @@ void BuildDetail::CheckWiring(WiringCheck& check) const {
     check.Need(timeProgress, "BuildDetail.timeProgress");
 }
 
-// Enabled exactly when finishing for the current price would succeed now.
+// The price a tap charges now, on a button enabled exactly when finishing for it would succeed.
 void BuildDetail::ShowDiamondButton() {
     GameManager* hub = GameManager::Instance(GetScene());
-    engine::Button* button = diamondBtn.Get();
-    if (!hub || !button) return;
-    button->SetInteractable(FinishConstructionAction(*hub, roomNum, diamondNum).Check().Allowed());
+    if (!hub) return;
+    const Verdict finish = FinishConstructionAction(*hub, roomNum, diamondNum).Check();
+    if (engine::Text* price = diamondPrice.Get()) price->SetText(std::to_string(diamondNum));
+    if (engine::Button* button = diamondBtn.Get()) button->SetInteractable(finish.Allowed());
 }
 
 int BuildDetail::ReducedPrice(int price, int remaining, float done) {

@@ -111,6 +111,8 @@ TEST_F(FinishNowTest, ThePriceOnlyFallsAsTheBuildGoesOn) {
         harness.StepFrames(1, 0.1);
         ASSERT_LE(Detail().diamondNum, price) << "at " << Detail().roomBuildTime << " s left";
         ASSERT_GE(Detail().diamondNum, 0);
+        ASSERT_EQ(Detail().diamondPrice->GetText(), std::to_string(Detail().diamondNum))
+            << "the label shows what a tap charges";
         if (Detail().diamondNum != price) {
             price = Detail().diamondNum;
             falls.emplace_back(Detail().roomBuildTime, price);
@@ -123,7 +125,6 @@ TEST_F(FinishNowTest, ThePriceOnlyFallsAsTheBuildGoesOn) {
     const std::vector<std::pair<int, int>> expected = {
         {476, 8}, {243, 5}, {240, 4}, {123, 3}, {120, 2}};
     EXPECT_EQ(falls, expected);
-    EXPECT_EQ(Detail().diamondPrice->GetText(), "10") << "the label keeps the opening price";
 }
 
 TEST_F(FinishNowTest, TheDiamondButtonFollowsThePriceAndTheDiamondsHeld) {

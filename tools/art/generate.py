@@ -5,7 +5,9 @@
 
 Each family module returns (resource name, Svg, extra) triples; extra holds the pivot
 ([x, y] fractions, y up from the bottom) and the nine-slice border ([left, bottom, right,
-top] pixels) where they differ from the defaults. Output is deterministic. With --previews,
+top] pixels) where they differ from the defaults. Output is deterministic. The tenant
+figures' clip table goes beside the sprites folder as Figures.json, written from the same
+table the frames are drawn from. With --previews,
 layout files for `svg_preview --compose` are written too (rooms furnished at every level, the
 tower assembled), so whole scenes can be looked at through the game's rasteriser.
 """
@@ -19,6 +21,7 @@ import sys
 import background
 import effects
 import facilities
+import figure_clips
 import furniture
 import interface
 import loading
@@ -26,13 +29,14 @@ import previews
 import public
 import rooms
 import shop_panel
+import tenant_ui
 import tenants
 import tower
 import waiters
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FAMILIES = (background, tower, rooms, furniture, facilities, public, interface, loading, effects,
-            tenants, waiters, shop_panel)
+            tenants, waiters, shop_panel, figure_clips, tenant_ui)
 
 
 def collect():
@@ -59,6 +63,8 @@ def write(sprites, out, prefixes):
         path.write_text(svg.render())
     text = json.dumps({"sprites": manifest}, indent=1, sort_keys=True)
     (out / "sprites.json").write_text(text + "\n")
+    figures = json.dumps(figure_clips.manifest(), indent=1)
+    (out.parent / "Figures.json").write_text(figures + "\n")
 
 
 def dumps(value, indent=0):

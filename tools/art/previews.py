@@ -8,6 +8,7 @@ import json
 import pathlib
 
 import facilities
+import figure_clips
 import furniture
 import public
 import waiters
@@ -322,6 +323,74 @@ def facility_panel_sheet(sprites, theme, scale=1.0):
     return _scaled(c, scale)
 
 
+# Tenants at home: (room furniture level, [(clip, look, drawing, where)]), `where` being a
+# furniture slot the pose sits on, or a room-local x on the floor for the standing clips.
+TENANT_ROOMS = (
+    (1, [("pose_table", 4, 0, "table"), ("pose_toilet", 2, 0, "toilet"),
+         ("pose_deco", 7, 1, "deco"), ("stand", 8, 0, -3.2)]),
+    (2, [("pose_kitchen", 0, 1, "kitchen"), ("pose_bath", 1, 0, "bath"),
+         ("pose_bed", 9, 0, "bed"), ("pose_stand1", 15, 0, -1.1)]),
+    (3, [("pose_sit2", 14, 0, "table"), ("pose_toilet2", 11, 1, "toilet"),
+         ("pose_sleep", 6, 1, "bed"), ("pose_stand0", 13, 1, -3.4)]),
+    (5, [("pose_sit2", 3, 2, "table"), ("pose_bath", 12, 2, "bath"),
+         ("pose_bed", 10, 1, "bed"), ("pose_kitchen", 8, 2, "kitchen")]),
+    (4, [("pose_event", 5, 0, -3.0), ("pose_stand2", 12, 1, -0.6), ("pose_toilet", 10, 1,
+                                                                     "toilet"),
+         ("pose_sleep", 1, 0, "bed"), ("pose_deco", 14, 0, "deco")]),
+    (0, [("clean", 3, 0, -2.6), ("clean", 11, 2, 0.4), ("stand", 6, 1, 2.6)]),
+)
+
+
+def tenant_rooms_sheet(sprites, scale=40):
+    """Six furnished rooms with tenants posed on their furniture, framed as in the tower."""
+    layout = Layout(sprites, -10, 0, 20, 16, scale)
+    for i, (level, tenants) in enumerate(TENANT_ROOMS):
+        cx = -4.5 if i % 2 == 0 else 4.5
+        cy = 10.5 - (i // 2) * 5 + 2.5
+        furnished_room(layout, cx, cy, "occupied" if level else "empty", level)
+        for clip, look, drawing, where in tenants:
+            if isinstance(where, str):
+                x, y = furniture.SLOTS[where]
+            else:
+                x, y = where, furniture.SLOTS["table"][1]
+            layout.put(f"tenant/look{look}/{clip}{drawing}", cx + x, cy + y)
+    for row in range(3):
+        base = 10.5 - row * 5
+        layout.put("tower/slab", 0, base + 0.25)
+        for x in (-9.25, 9.25):
+            layout.put("tower/pillar", x, base + 2.5)
+        layout.put("tower/pillar_mid", 0, base + 2.5)
+    return layout
+
+
+def street_sheet(sprites, scale=40):
+    """Every look on the sidewalk by the cafe: walking both ways, toward the viewer with a
+    bag, pulling a suitcase, at the counter; the effects and bubbles above them."""
+    layout = Layout(sprites, -22, -1.5, 36, 9.5, scale)
+    layout.put("bg/sky_day", -2, 20)
+    layout.put("bg/city_day", -2, 7)
+    layout.put("bg/street", -2, 0)
+    layout.put("public/cafe", -16, 3.5)
+    layout.put("bg/tree", 11.5, 0)
+    ground = -0.2 - furniture.FOOT / U
+    clips = ("walk", "walk", "walk_front", "checkin", "stand", "counter_wait",
+             "counter_accept", "clean")
+    for n in range(16):
+        clip = clips[n % len(clips)]
+        x = -20 + n * 2.1
+        drawing = n % len(figure_clips.CLIPS[clip].drawings)
+        layout.put(f"tenant/look{n}/{clip}{drawing}", x, ground)
+        if clip == "walk_front":
+            hx, hy = figure_clips.bag_hand()
+            layout.put("tenant/bag", x + hx, ground + hy)
+    layout.put("ui/bubble", -7.2, 3.2, 2.6, 1.1)
+    layout.put("ui/event_bubble", -3.0, 2.3)
+    layout.put("fx/switch", 1.2, 1.0)
+    layout.put("ui/mark_good", 4.5, 3.5)
+    layout.put("ui/mark_bad", 6.5, 3.5)
+    return layout
+
+
 def write_all(folder, sprites_root, sprites):
     folder = pathlib.Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -344,6 +413,11 @@ def write_all(folder, sprites_root, sprites):
         "dining_panel_phone": shop_panel_sheet(sprites, "dining", 0.5),
         "water_panel": facility_panel_sheet(sprites, "water"),
         "electric_panel_phone": facility_panel_sheet(sprites, "electric", 0.5),
+        "tenants": tenant_rooms_sheet(sprites),
+        "tenants_phone": tenant_rooms_sheet(sprites, 16),
+        "tenants_near": tenant_rooms_sheet(sprites, 26.7),
+        "street": street_sheet(sprites),
+        "street_phone": street_sheet(sprites, 16),
     }
     for name, layout in sheets.items():
         layout.write(folder / f"{name}.txt", pathlib.Path(sprites_root).resolve())

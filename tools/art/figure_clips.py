@@ -10,6 +10,7 @@ A clip is a few drawings and the order they play in; `manifest` writes that for 
 as content/Figures.json, from the same table the sprites are drawn from.
 """
 
+import json
 from dataclasses import dataclass
 
 import figure_poses
@@ -52,9 +53,9 @@ def draw_pose(pose, at=0.0):
 
 
 def _carry(look, pose):
-    """Workers carry their briefcase in the far hand on the way."""
-    if look.kind == "worker" and pose.far_hand is None:
-        return R.replace(pose, far_hand=F.briefcase)
+    """Workers carry their briefcase on the way, in the hand on the viewer's side."""
+    if look.kind == "worker" and pose.near_hand is None:
+        return R.replace(pose, near_hand=F.briefcase)
     return pose
 
 
@@ -80,25 +81,32 @@ def walk(step):
         w = _WALK[step]
         arms = w["arms"]
         if look.kind == "worker":   # the case swings less than an empty hand
-            arms = (arms[0], (arms[1][0] * 0.4, arms[1][1] * 0.4))
+            arms = ((arms[0][0] * 0.4, arms[0][1] * 0.4), arms[1])
         pose = planted(Pose(lean=5, legs=w["legs"], arms=arms), w["bob"])
         R.figure(s, look, _carry(look, pose), X, G)
     return draw
 
 
-# Toward the viewer: the near hand stays where the bag hangs, the far arm swings.
+# Toward the viewer: the body sways from foot to foot, the far arm swings, and the near
+# hand stays exactly where the bag hangs from it.
 HELD = (16, 34)
 _FRONT = (
-    dict(legs=((0.4, 1.8), (-0.2, 0)), far=(10, 22), head=0.0),
-    dict(legs=((0.2, 0.3), (-0.2, 0.3)), far=(6, 10), head=-0.4),
-    dict(legs=((0.2, 0), (-0.4, 1.8)), far=(3, -2), head=0.0),
-    dict(legs=((0.2, 0.3), (-0.2, 0.3)), far=(6, 10), head=-0.4),
+    dict(legs=((0.4, 1.8), (-0.2, 0)), far=(12, 26), sway=-2.5, head=0.0),
+    dict(legs=((0.2, 0.3), (-0.2, 0.3)), far=(6, 10), sway=0.0, head=-0.5),
+    dict(legs=((0.2, 0), (-0.4, 1.8)), far=(2, -6), sway=2.5, head=0.0),
+    dict(legs=((0.2, 0.3), (-0.2, 0.3)), far=(6, 10), sway=0.0, head=-0.5),
 )
+
+
+def _held_point():
+    return R.joints(Pose(view="front", arms=(HELD, (6, 10))), X, G)["near_arm"][-1]
 
 
 def front_pose(step):
     f = _FRONT[step]
-    return Pose(view="front", legs=f["legs"], arms=(HELD, f["far"]), head_dy=f["head"])
+    pose = Pose(view="front", legs=f["legs"], arms=(HELD, f["far"]), lean=f["sway"],
+                head_dy=f["head"], tilt=-f["sway"])
+    return R.reach(pose, X, G, near=_held_point())
 
 
 def walk_front(step):
@@ -109,7 +117,7 @@ def walk_front(step):
 
 def bag_hand():
     """Where the held hand of walk_front is, in units from the pivot (x right, y up)."""
-    x, y = R.joints(front_pose(0), X, G)["near_arm"][-1]
+    x, y = _held_point()
     return [round((x - X) / U, 3), round((H - y) / U, 3)]
 
 
@@ -228,3 +236,16 @@ def manifest():
                        "fps": clip.fps, "loop": clip.loop}
     return {"looks": LOOKS, "frameSize": [W, H], "pivot": [0.5, 0], "bagHand": bag_hand(),
             "clips": clips}
+
+
+def manifest_text():
+    """The manifest as Figures.json: one line per clip, so a change reads as one line."""
+    m = manifest()
+    head = {k: v for k, v in m.items() if k != "clips"}
+    lines = ["{"] + [f' "{k}": {json.dumps(v)},' for k, v in head.items()] + [' "clips": {']
+    names = list(m["clips"])
+    for i, name in enumerate(names):
+        comma = "," if i < len(names) - 1 else ""
+        lines.append(f'  "{name}": {json.dumps(m["clips"][name])}{comma}')
+    lines += [" }", "}"]
+    return "\n".join(lines) + "\n"

@@ -10,7 +10,10 @@ Under the loft there are only 1.3 units to the deck, so seated poses there leave
 gourmet's hat off; a chef wears it to cook.
 """
 
+import math
+
 import figure_heads as H
+import flat as S
 import figure_props as F
 import figure_rig as R
 import palette as P
@@ -27,9 +30,15 @@ BED_HEAD_X = 22            # head end of every bed, left of the tallest headboar
 MATTRESS = 22
 HANG = 9                   # the bedding drapes down to here over every bed's frame
 TUB_X = -4
-FOAM = 24.5                # over the tub's rim at every level
+FOAM = 23.5                # over the tub's rim at every level
 STOVE_X = 2
 DECO_SIDE = 28             # the free deck between the decoration and the bed
+
+
+def arc(cx, cy, r, a0, a1):
+    """Points along a circle between two angles in degrees (y down)."""
+    return [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+            for a in (a0 + (a1 - a0) * i / 4 for i in range(5))]
 
 
 def poses(X, G):
@@ -73,8 +82,9 @@ def poses(X, G):
                         arms=((0, 0), (-6, 6) if stage != 1 else (40, 95)), gear=False)
             j = head_of(pose, X)
             hx, hy = j["head"]
-            pose = R.reach(pose, X, G, near=(hx + 3.4, hy + 3.2))
-            pose = R.replace(pose, near_hand=lambda s, x, y, lk: F.phone(s, x + 0.4, y - 0.4))
+            # The phone at the ear the viewer sees, behind the cheek.
+            pose = R.reach(pose, X, G, near=(hx - 1.6, hy + 3.4))
+            pose = R.replace(pose, near_hand=lambda s, x, y, lk: F.phone(s, x - 0.2, y - 0.6))
             R.figure(s, look, pose, X, G)
         return draw
 
@@ -101,7 +111,12 @@ def poses(X, G):
             arm = (128, 158) if stage == 0 else (118, 104)
             pose = Pose(view="front", arms=(arm, (8, 10)), face="open",
                         rise=0.6 if stage else 0.0, gear=False)
-            R.figure(s, look, pose, X, G)
+            j = R.figure(s, look, pose, X, G)
+            hx, hy = j["near_arm"][-1]
+            for k in range(2):          # the hand's swish
+                r = 3.2 + k * 1.8
+                a0, a1 = (-100, -40) if stage == 0 else (-20, 40)
+                S.line(s, arc(hx, hy, r, a0, a1), P.light(P.YELLOW, 0.2), 0.9)
         return draw
 
     # --- toilet ---------------------------------------------------------------------------
@@ -109,9 +124,11 @@ def poses(X, G):
     def toilet(stage, fancy):
         def draw(s, look):
             swing = stage == 1
-            pose = seated(0, TOILET_SEAT, lean=10 if not fancy else 0, hat=False,
+            # Hunched over the paper or the phone: sat up straight, the head would reach
+            # into the loft above.
+            pose = seated(0, TOILET_SEAT, lean=30, hat=False,
                           legs=((70, -12), (88, 10)) if swing else ((88, 6), (82, 12)),
-                          head_dy=0.8, tilt=8 if not fancy else 0,
+                          head_dx=-1.2, head_dy=2.0, tilt=-14,
                           face="happy" if fancy else "smile")
             j = head_of(pose, X + TOILET_X)
             sx, sy = j["shoulder"]
@@ -172,7 +189,8 @@ def poses(X, G):
 
     def eating(stage):
         def draw(s, look):
-            pose = seated(0, SEAT, hat=False, face=("smile", "open", "happy")[stage],
+            pose = seated(0, SEAT, hat=False, lean=10, head_dy=0.8,
+                          face=("smile", "open", "happy")[stage],
                           legs=((88, 14), (84, -4)) if stage == 2 else ((88, 6), (82, 12)))
             gx = X + CHAIR_X
             j = head_of(pose, gx)
@@ -188,7 +206,8 @@ def poses(X, G):
 
     def laptop_tea(stage):
         def draw(s, look):
-            pose = seated(0, SEAT, hat=False, lean=4, face="happy" if stage == 2 else "smile")
+            pose = seated(0, SEAT, hat=False, lean=10, head_dy=0.8,
+                          face="happy" if stage == 2 else "smile")
             gx = X + CHAIR_X
             top = G - TABLE_TOP
             j = head_of(pose, gx)
@@ -216,9 +235,8 @@ def poses(X, G):
         def draw(s, look):
             lk = R.bathing(look)
             cx, foam_y = X + TUB_X, G - FOAM
-            hx, hy = cx + 0.5, foam_y - 10.5
+            hx, hy = cx + 0.5, foam_y - 9.8
             far_root = (cx - 3.4, foam_y - 2.8)
-            rim = foam_y - 1.0
             scrub = [(hx - 2.5, hy - 6.2), (hx + 0.8, hy - 7.0)][min(stage, 1)]
 
             def arm(root, target, bend):
@@ -234,13 +252,10 @@ def poses(X, G):
             H.head(s, hx, hy, R.HEAD_R, lk, "side", "closed" if stage == 2 else "smile",
                      hat=False)
             if stage < 2:
-                F.foam(s, hx - 4, hx + 5, hy - 7.5, seed=f"suds{stage}")
+                F.foam(s, hx - 4, hx + 5, hy - 7.0, seed=f"suds{stage}", depth=2.0)
             F.foam(s, cx - 25, cx + 22, foam_y, seed="bath")
             F.foam(s, cx - 19, cx - 5, foam_y - 3.0, seed="bath-left")
             F.foam(s, cx + 6, cx + 17, foam_y - 3.0, seed="bath-right")
-            if stage == 2:
-                for x in (cx - 9, cx + 10):
-                    R.hand(s, x, rim - 1.2, lk)
             F.bubble(s, cx + 14, foam_y - 9 - stage * 3, 1.6)
             F.bubble(s, cx - 15, foam_y - 6 - (2 - stage) * 2, 1.2)
         return draw

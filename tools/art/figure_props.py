@@ -60,7 +60,8 @@ def book(s, x, y, look=None, turning=False):
 
 def bowl(s, x, y, look=None):
     s.path(f"M{x - 3.4:.2f} {y - 1.2:.2f} Q{x - 3.0:.2f} {y + 2.6:.2f} {x:.2f} {y + 2.6:.2f} "
-           f"Q{x + 3.0:.2f} {y + 2.6:.2f} {x + 3.4:.2f} {y - 1.2:.2f} Z", fill=P.light(P.CORAL, 0.4),
+           f"Q{x + 3.0:.2f} {y + 2.6:.2f} {x + 3.4:.2f} {y - 1.2:.2f} Z",
+           fill=P.light(P.CORAL, 0.4),
            stroke=P.outline(P.CORAL), stroke_width=EDGE)
     s.ellipse(x, y - 1.2, 3.2, 0.9, fill="#FFFFFF", stroke=P.outline(P.CORAL), stroke_width=0.6)
 
@@ -72,13 +73,15 @@ def spoon(s, x, y, look=None, up=False):
 
 
 def laptop(s, x, top, look=None, glow=True):
-    """A laptop on a table top at height `top`, its screen tilted toward a user on the left."""
-    S.box(s, x - 6, top - 1.4, 9, 1.6, P.GREY, r=0.6, edge=EDGE)
+    """A laptop on a table top at height `top`, open toward a user on its left: the lid's
+    back is what the viewer sees, with a round sticker on it."""
+    S.box(s, x - 6, top - 1.4, 9.6, 1.8, P.GREY, r=0.6, edge=EDGE)
     if glow:
-        s.ellipse(x - 0.5, top - 5, 4, 3.5, fill=P.light(P.BLUE, 0.5), opacity=0.45)
-    S.shape(s, [(x + 1.6, top - 1.2), (x + 3.2, top - 1.2), (x + 5.0, top - 10),
-                (x + 3.4, top - 10.2)], P.STEEL, edge=EDGE)
-    s.circle(x + 3.3, top - 5.8, 0.7, fill="#FFFFFF", opacity=0.9)
+        s.polygon([(x - 4.5, top - 1.4), (x + 1.8, top - 1.4), (x + 3.0, top - 8.6)],
+                  fill=P.light(P.BLUE, 0.6), opacity=0.5)
+    S.shape(s, [(x + 1.4, top - 1.2), (x + 3.6, top - 1.2), (x + 5.6, top - 10.4),
+                (x + 2.8, top - 10.6)], P.STEEL_DARK, edge=EDGE)
+    s.circle(x + 3.4, top - 5.8, 0.8, fill=P.light(P.CORAL, 0.2))
 
 
 def teacup(s, x, y, look=None, steam=False):
@@ -127,8 +130,9 @@ def broom_between(s, grip, brush):
 def dust(s, x, y, k=1.0):
     puffs = [(x, y, 1.6 * k), (x + 1.8 * k, y - 1.0 * k, 1.3 * k), (x - 1.6 * k, y - 0.6 * k,
                                                                      1.1 * k)]
-    s.path(S.bumpy([(x - 2.6 * k, y + 1.2 * k), (x - 1.6 * k, y - 1.4 * k), (x + 0.6 * k, y - 2.0 * k),
-                    (x + 2.8 * k, y - 1.0 * k), (x + 2.6 * k, y + 1.2 * k)], 0.4), fill="#EDE6DA",
+    puff = [(x - 2.6 * k, y + 1.2 * k), (x - 1.6 * k, y - 1.4 * k), (x + 0.6 * k, y - 2.0 * k),
+            (x + 2.8 * k, y - 1.0 * k), (x + 2.6 * k, y + 1.2 * k)]
+    s.path(S.bumpy(puff, 0.4), fill="#EDE6DA",
            stroke=P.outline("#EDE6DA"), stroke_width=0.7, opacity=0.8)
 
 

@@ -258,7 +258,7 @@ def _backpack(s, j, look):
     S.box(s, bx - 1.6, by + 3.6, 3.2, 3.2, colour, r=1.2, edge=0.7, fill=P.dark(colour, 0.15))
 
 
-def _torso(s, j, look, view):
+def _torso(s, j, look, view, gear=True):
     hip, shoulder = j["hip"], j["shoulder"]
     w = SIDE_W if view == "side" else FRONT_W
     top = look.top
@@ -268,10 +268,10 @@ def _torso(s, j, look, view):
     with s.group(transform=transform):
         x0, y0 = hip[0] - w / 2, hip[1] - length
         S.box(s, x0, y0, w, length + 1.2, top, r=3.2, edge=EDGE)
-        _details(s, look, view, x0, y0, w, length)
+        _details(s, look, view, x0, y0, w, length, gear)
 
 
-def _details(s, look, view, x0, y0, w, length):
+def _details(s, look, view, x0, y0, w, length, gear=True):
     """Each kind's clothes, on the upright torso box."""
     if look.undressed:
         return
@@ -307,13 +307,15 @@ def _details(s, look, view, x0, y0, w, length):
         hood = P.dark(look.top, 0.15)
         if view == "side":
             S.oval(s, x0 + 2.2, y0 + 1.2, 2.6, 1.8, look.top, edge=0.7, fill=hood)
-            S.bar(s, x0 + 3.4, y0 + 0.8, front - 1.2, y0 + 5.2, 1.3, look.accent)
+            if gear:
+                S.bar(s, x0 + 3.4, y0 + 0.8, front - 1.2, y0 + 5.2, 1.3, look.accent)
             s.rect(front - 3.2, y0 + length - 3.8, 2.6, 2, 0.8, fill=hood)
         else:
             s.path(_band(cx, y0 + 0.4, 3.4, 3.4, 1.6), fill=hood)
             for side in (-1, 1):
-                S.bar(s, cx + side * 3.6, y0 + 0.2, cx + side * 3.6, y0 + length - 1.2, 1.5,
-                      look.accent)
+                if gear:
+                    S.bar(s, cx + side * 3.6, y0 + 0.2, cx + side * 3.6, y0 + length - 1.2,
+                          1.5, look.accent)
                 S.bar(s, cx + side * 0.9, y0 + 2.4, cx + side * 0.9, y0 + 5.2, 0.7, "#FFFFFF")
             s.rect(cx - 2.6, y0 + length - 3.6, 5.2, 2.2, 0.8, fill=hood)
     else:
@@ -391,7 +393,7 @@ def figure(s, look, pose, gx, gy):
         _backpack(s, j, look)
     if look.skirt and pose.legs_shown:
         _skirt(s, j, look, view)
-    _torso(s, j, look, view)
+    _torso(s, j, look, view, pose.gear and not look.undressed)
     if pose.mid:
         pose.mid(s, j, look)
     if view == "front":

@@ -10,6 +10,7 @@ a larger polygon underneath, and fills are flat.
 
 import math
 import re
+from contextlib import contextmanager
 
 import palette as P
 from svg import Svg
@@ -81,8 +82,9 @@ def _cubic(p0, c0, c1, p1):
     for i in range(1, n + 1):
         t = i / n
         u = 1 - t
-        out.append((u ** 3 * p0[0] + 3 * u * u * t * c0[0] + 3 * u * t * t * c1[0] + t ** 3 * p1[0],
-                    u ** 3 * p0[1] + 3 * u * u * t * c0[1] + 3 * u * t * t * c1[1] + t ** 3 * p1[1]))
+        a, b, c, d = u ** 3, 3 * u * u * t, 3 * u * t * t, t ** 3
+        out.append((a * p0[0] + b * c0[0] + c * c1[0] + d * p1[0],
+                    a * p0[1] + b * c0[1] + c * c1[1] + d * p1[1]))
     return out
 
 
@@ -200,6 +202,14 @@ class FlatSvg(Svg):
     """An Svg whose circles, ellipses, rounded rects, curves and strokes are written as
     filled polygons, and whose gradients are flat: the same drawing code, drawn cheaply."""
 
+    @contextmanager
+    def group(self, transform=None, opacity=None):
+        if transform is None and opacity is None:
+            yield self
+            return
+        with Svg.group(self, transform, opacity):
+            yield self
+
     def linear(self, stops, *args, **kw):
         return self.mono or _flat_colour(stops)
 
@@ -308,13 +318,14 @@ def _convexish(pts):
 
 
 def box(s, x, y, w, h, colour, r=3, edge=EDGE, fill=None, stroke=None, opacity=None):
-    s.rect(x, y, w, h, r, fill=fill or colour, stroke=(stroke or P.outline(colour)) if edge else None,
-           stroke_width=edge or None, opacity=opacity)
+    ink = (stroke or P.outline(colour)) if edge else None
+    s.rect(x, y, w, h, r, fill=fill or colour, stroke=ink, stroke_width=edge or None,
+           opacity=opacity)
 
 
 def disc(s, cx, cy, r, colour, edge=EDGE, fill=None, stroke=None):
-    s.circle(cx, cy, r, fill=fill or colour, stroke=(stroke or P.outline(colour)) if edge else None,
-             stroke_width=edge or None)
+    ink = (stroke or P.outline(colour)) if edge else None
+    s.circle(cx, cy, r, fill=fill or colour, stroke=ink, stroke_width=edge or None)
 
 
 def oval(s, cx, cy, rx, ry, colour, edge=EDGE, fill=None, transform=None):
@@ -410,6 +421,11 @@ def limb(s, pts, colour, width, edge=1.1):
     """A limb of the given width with a darker outline `edge` wide: two polygons."""
     s._poly(capsule_pts(pts, width / 2 + edge), {"fill": P.outline(colour)})
     s._poly(capsule_pts(pts, width / 2), {"fill": colour})
+
+
+def line(s, pts, colour, width, opacity=None):
+    """A line through the points with round ends, as one polygon."""
+    s.polygon(capsule_pts(list(pts), width / 2), fill=colour, opacity=opacity)
 
 
 def bar(s, x0, y0, x1, y1, width, colour, opacity=None):

@@ -63,8 +63,7 @@ def write(sprites, out, prefixes):
         path.write_text(svg.render())
     text = json.dumps({"sprites": manifest}, indent=1, sort_keys=True)
     (out / "sprites.json").write_text(text + "\n")
-    figures = json.dumps(figure_clips.manifest(), indent=1)
-    (out.parent / "Figures.json").write_text(figures + "\n")
+    (out.parent / "Figures.json").write_text(figure_clips.manifest_text())
 
 
 def dumps(value, indent=0):

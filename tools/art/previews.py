@@ -383,11 +383,13 @@ def street_sheet(sprites, scale=40):
         if clip == "walk_front":
             hx, hy = figure_clips.bag_hand()
             layout.put("tenant/bag", x + hx, ground + hy)
-    layout.put("ui/bubble", -7.2, 3.2, 2.6, 1.1)
-    layout.put("ui/event_bubble", -3.0, 2.3)
-    layout.put("fx/switch", 1.2, 1.0)
-    layout.put("ui/mark_good", 4.5, 3.5)
-    layout.put("ui/mark_bad", 6.5, 3.5)
+    # Over the figures as the game shows them: a speech bubble, an event button, the puff.
+    layout.put("ui/bubble", -20 + 3 * 2.1 + 1.0, 2.0, 2.6, 1.2)
+    layout.put("ui/event_bubble", -20 + 6 * 2.1, 1.45)
+    layout.put("fx/switch", -20 + 9 * 2.1, 0.6)
+    # The opinion marks belong to the interface; shown here at about their size on it.
+    layout.put("ui/mark_good", 6.0, 4.0, 0.8, 0.8)
+    layout.put("ui/mark_bad", 7.0, 4.0, 0.8, 0.8)
     return layout
 
 

@@ -12,7 +12,7 @@ import shapes as S
 from svg import Svg
 
 BUBBLE = (64, 40)
-BUBBLE_BORDER = [16, 18, 16, 12]       # left, bottom, right, top; the tail is in the corner
+BUBBLE_BORDER = [22, 21, 16, 12]       # left, bottom, right, top; the tail is in the lower left
 
 
 def bag(s):

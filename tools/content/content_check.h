@@ -24,6 +24,7 @@
 #include "engine/i18n/localization.h"
 #include "game/core/data_manager.h"
 #include "game/core/language.h"
+#include "tools/content/figure_check.h"
 
 namespace content_check {
 
@@ -380,6 +381,7 @@ inline Problems CheckContent(const std::filesystem::path& root) {
     Append(problems, CheckSpriteManifest(library));
     Append(problems, CheckSpriteReferences(library));
     Append(problems, CheckWaiters(library));
+    Append(problems, CheckFigureManifest(library));
     return problems;
 }
 

@@ -1,0 +1,192 @@
+#pragma once
+// CheckFigureManifest: the tenant figures' clip table, "Figures" (content/Figures.json),
+// against the sprites it names. The art generator writes it:
+//   { "looks": 16, "frameSize": [96, 64], "pivot": [0.5, 0],
+//     "clips": { "walk": { "drawings": 4, "sequence": [0, 1, 2, 3], "fps": 8, "loop": true },
+//                ... } }
+// Frame d of clip c for look n is the sprite "tenant/look<n>/<c><d>". Every clip the tenants
+// play must be there with at least one drawing, a sequence of drawings it has and a frame
+// rate above 0; every frame must be an SVG of the table's frame size, listed in the sprite
+// manifest with the table's pivot. A missing frame draws nothing and stops nobody, so only
+// this check finds it.
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_library.h"
+#include "engine/content/content_reader.h"
+
+namespace content_check {
+
+// The clips the tenants play: walking looks, then the poses at home.
+inline constexpr std::array<std::string_view, 20> kFigureClips = {
+    "stand",        "walk",         "walk_front",     "checkin",     "clean",
+    "counter_wait", "counter_accept", "pose_stand0",  "pose_stand1", "pose_stand2",
+    "pose_toilet",  "pose_toilet2", "pose_bed",       "pose_table",  "pose_sit2",
+    "pose_bath",    "pose_kitchen", "pose_deco",      "pose_sleep",  "pose_event"};
+inline constexpr int kFigureLooks = 16;  // 4 kinds x 4 variants
+
+// A number attribute of the SVG root element (`width="96"`, "px" allowed), as the sprite
+// library reads it; nothing when it is not there.
+inline std::optional<float> SvgRootNumber(std::string_view root, std::string_view name) {
+    for (std::size_t at = root.find(name); at != std::string_view::npos;
+         at = root.find(name, at + 1)) {
+        // Whole attribute names only: "stroke-width" is not "width".
+        const bool starts = at > 0 && (root[at - 1] == ' ' || root[at - 1] == '\n' ||
+                                       root[at - 1] == '\t');
+        const std::size_t quote = at + name.size();
+        if (!starts || root.substr(quote, 2) != "=\"") continue;
+        const std::size_t end = root.find('"', quote + 2);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string value(root.substr(quote + 2, end - quote - 2));
+        char* rest = nullptr;
+        const float number = std::strtof(value.c_str(), &rest);
+        if (rest == value.c_str() || (*rest != '\0' && std::string_view(rest) != "px")) {
+            return std::nullopt;
+        }
+        return number;
+    }
+    return std::nullopt;
+}
+
+// The width and height written on an SVG's root element, or nothing when they cannot be read.
+inline std::optional<std::array<float, 2>> SvgSize(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t open = head.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t close = head.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string_view root = std::string_view(head).substr(open, close - open);
+    const auto width = SvgRootNumber(root, "width");
+    const auto height = SvgRootNumber(root, "height");
+    if (!width || !height) return std::nullopt;
+    return std::array<float, 2>{*width, *height};
+}
+
+inline std::string FigureFrame(int look, std::string_view clip, int drawing) {
+    return "tenant/look" + std::to_string(look) + "/" + std::string(clip) +
+           std::to_string(drawing);
+}
+
+// One clip's entry: its drawing count when the entry is sound, else the problem thrown.
+inline int CheckFigureClip(const engine::ContentReader& clips, std::string_view name) {
+    const engine::ContentReader clip = clips.Object(name);
+    const int drawings = clip.Int("drawings");
+    if (drawings < 1) clip.Fail("drawings", "must be at least 1, is " + std::to_string(drawings));
+    const std::vector<int> sequence = clip.IntArray("sequence", 1);
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        if (sequence[i] < 0 || sequence[i] >= drawings) {
+            clip.Fail("sequence[" + std::to_string(i) + "]",
+                      "is " + std::to_string(sequence[i]) + " but the clip has drawings 0 to " +
+                          std::to_string(drawings - 1));
+        }
+    }
+    const float fps = clip.Float("fps");
+    if (!(fps > 0)) clip.Fail("fps", "must be above 0");
+    clip.Bool("loop");
+    return drawings;
+}
+
+inline engine::ContentProblems CheckFigureManifest(const engine::ContentLibrary& library) {
+    auto asset = library.LoadContentAsset("Figures");
+    if (!asset) return {asset.Error()};
+    engine::ContentProblems problems;
+    // The sprite manifest's entries, to compare pivots with. When it has none to read, its
+    // own check says so and the frames are only looked for as files.
+    nlohmann::json spriteList;
+    if (auto sprites = library.LoadContentAsset("sprites/sprites")) {
+        if (sprites->json.is_object() && sprites->json.contains("sprites") &&
+            sprites->json["sprites"].is_object()) {
+            spriteList = sprites->json["sprites"];
+        }
+    }
+    const bool listed = spriteList.is_object();
+    engine::CollectProblem(problems, [&] {
+        const engine::ContentReader figures(std::move(asset).Value());
+        int looks = kFigureLooks;
+        engine::CollectProblem(problems, [&] {
+            looks = figures.Int("looks");
+            if (looks != kFigureLooks) {
+                figures.Fail("looks", "is " + std::to_string(looks) + " but the tenants have " +
+                                          std::to_string(kFigureLooks) + " looks");
+            }
+        });
+        std::optional<std::array<float, 2>> frameSize;
+        engine::CollectProblem(problems, [&] {
+            const std::vector<float> size = figures.FloatArray("frameSize");
+            if (size.size() != 2 || !(size[0] > 0) || !(size[1] > 0)) {
+                figures.Fail("frameSize", "needs 2 numbers above 0 (width, height in pixels)");
+            }
+            frameSize = std::array<float, 2>{size[0], size[1]};
+        });
+        std::optional<std::array<float, 2>> pivot;
+        engine::CollectProblem(problems, [&] {
+            const std::vector<float> p = figures.FloatArray("pivot");
+            if (p.size() != 2 || p[0] < 0 || p[0] > 1 || p[1] < 0 || p[1] > 1) {
+                figures.Fail("pivot", "needs 2 fractions of the frame (x, y up from the bottom)");
+            }
+            pivot = std::array<float, 2>{p[0], p[1]};
+        });
+        if (figures.Has("bagHand")) {
+            engine::CollectProblem(problems, [&] {
+                if (figures.FloatArray("bagHand").size() != 2) {
+                    figures.Fail("bagHand", "needs 2 numbers (x, y in units from the pivot)");
+                }
+            });
+        }
+        const engine::ContentReader clips = figures.Object("clips");
+        for (std::string_view name : kFigureClips) {
+            int drawings = 0;
+            engine::CollectProblem(problems, [&] { drawings = CheckFigureClip(clips, name); });
+            // Every frame of every look, once per clip: the first bad one speaks for the rest.
+            engine::CollectProblem(problems, [&] {
+                for (int look = 0; look < looks && look < 64; ++look) {
+                    for (int d = 0; d < drawings; ++d) {
+                        const std::string sprite = FigureFrame(look, name, d);
+                        const auto file = library.Root() / "sprites" / (sprite + ".svg");
+                        const auto size = SvgSize(file);
+                        if (!size) {
+                            clips.Fail(name, "names the sprite \"" + sprite + "\" but there is no " +
+                                                 library.DisplayName("sprites/" + sprite + ".svg"));
+                        }
+                        if (frameSize && (std::abs((*size)[0] - (*frameSize)[0]) > 0.01f ||
+                                          std::abs((*size)[1] - (*frameSize)[1]) > 0.01f)) {
+                            clips.Fail(name, "frame \"" + sprite + "\" is not of the frame size");
+                        }
+                        if (!listed) continue;
+                        const auto entry = spriteList.find(sprite);
+                        if (entry == spriteList.end()) {
+                            clips.Fail(name, "frame \"" + sprite +
+                                                 "\" is not in content/sprites/sprites.json");
+                        }
+                        const nlohmann::json p =
+                            entry->is_object() && entry->contains("pivot")
+                                ? (*entry)["pivot"]
+                                : nlohmann::json::array({0.5, 0.5});
+                        if (pivot && (!p.is_array() || p.size() != 2 || !p[0].is_number() ||
+                                      !p[1].is_number() ||
+                                      std::abs(p[0].get<float>() - (*pivot)[0]) > 1e-4f ||
+                                      std::abs(p[1].get<float>() - (*pivot)[1]) > 1e-4f)) {
+                            clips.Fail(name, "frame \"" + sprite +
+                                                 "\" has another pivot in sprites.json");
+                        }
+                    }
+                }
+            });
+        }
+    });
+    return problems;
+}
+
+}  // namespace content_check

@@ -381,7 +381,7 @@ inline Problems CheckContent(const std::filesystem::path& root) {
     Append(problems, CheckSpriteManifest(library));
     Append(problems, CheckSpriteReferences(library));
     Append(problems, CheckWaiters(library));
-    Append(problems, CheckFigureManifest(library));
+    Append(problems, CheckFigureFrames(library));
     return problems;
 }
 

@@ -28,8 +28,8 @@ public:
         base_ = pattern;
         root_ = base_ / "content";
         fs::create_directory(root_);
-        for (const char* part : {"Data.json", "Data", "RoomData", "Figures.json", "i18n", "sprites",
-                                 "Waiters.json"}) {
+        for (const char* part :
+             {"Data.json", "Data", "RoomData", "Figures.json", "i18n", "sprites", "Waiters.json"}) {
             fs::copy(RealContentRoot() / part, root_ / part, fs::copy_options::recursive);
         }
     }

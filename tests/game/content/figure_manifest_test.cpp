@@ -1,5 +1,7 @@
-// The tenant figures' clip table (content/Figures.json) against the frames it names: the real
-// one is whole, and each way of breaking it, on a copy, is one problem naming its field.
+// The tenant figures' clip table (content/Figures.json) and the frames it names: the real ones
+// agree, and each way of breaking either, on a copy, is one problem naming its field. The
+// table's own form is CheckFigureTable's; its agreement with the art is CheckFigureFrames', a
+// part of the whole content check.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,10 @@ std::string Lines(const Problems& problems) {
     return text;
 }
 
-TEST(FigureManifestTest, RealTableNamesEveryFrameAtItsSizeAndPivot) {
-    const Problems problems = CheckFigureManifest(engine::ContentLibrary(RealContentRoot()));
+TEST(FigureManifestTest, RealTableIsWellFormedAndNamesEveryFrameAtItsSizeAndPivot) {
+    const engine::ContentLibrary library(RealContentRoot());
+    Problems problems = CheckFigureTable(library);
+    Append(problems, CheckFigureFrames(library));
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
@@ -41,8 +45,8 @@ TEST(FigureManifestTest, RealTableHasEveryClipForEveryLook) {
         const int drawings = clip.at("drawings");
         for (int look = 0; look < 16; ++look) {
             for (int d = 0; d < drawings; ++d) {
-                EXPECT_TRUE(std::filesystem::is_regular_file(
-                    RealContentRoot() / "sprites" / (FigureFrame(look, name, d) + ".svg")))
+                EXPECT_TRUE(std::filesystem::is_regular_file(RealContentRoot() / "sprites" /
+                                                             (FigureFrame(look, name, d) + ".svg")))
                     << FigureFrame(look, name, d);
             }
         }
@@ -55,8 +59,11 @@ TEST(FigureManifestTest, RealTableHasEveryClipForEveryLook) {
     }
 }
 
+enum class Check { kTable, kContent };
+
 struct BrokenCase {
     const char* what;
+    Check check;  // the table's own check, or the whole content check (frames against art)
     std::function<void(const ContentCopy&)> breakIt;
     const char* file;
     const char* field;
@@ -72,82 +79,80 @@ void EditSprites(const ContentCopy& copy, std::function<void(json&)> edit) {
 }
 
 const BrokenCase kBrokenCases[] = {
-    {"no clip table", [](const ContentCopy& c) { c.Remove("Figures.json"); },
+    {"no clip table", Check::kTable, [](const ContentCopy& c) { c.Remove("Figures.json"); },
      "content/Figures.json", "", "not found"},
-    {"a clip the tenants play left out",
+    {"a clip the tenants play left out", Check::kTable,
      [](const ContentCopy& c) { EditFigures(c, [](json& j) { j["clips"].erase("pose_bath"); }); },
      "content/Figures.json", "clips.pose_bath", "missing"},
-    {"a clip with no drawings",
+    {"a clip with no drawings", Check::kTable,
      [](const ContentCopy& c) {
          EditFigures(c, [](json& j) { j["clips"]["pose_deco"]["drawings"] = 0; });
      },
      "content/Figures.json", "clips.pose_deco.drawings", "must be at least 1"},
-    {"a sequence that plays a drawing the clip does not have",
+    {"a sequence that plays a drawing the clip does not have", Check::kTable,
      [](const ContentCopy& c) {
          EditFigures(c, [](json& j) { j["clips"]["walk"]["sequence"] = {0, 1, 2, 4}; });
      },
      "content/Figures.json", "clips.walk.sequence[3]", "is 4 but the clip has drawings 0 to 3"},
-    {"a negative drawing in a sequence",
+    {"a negative drawing in a sequence", Check::kTable,
      [](const ContentCopy& c) {
          EditFigures(c, [](json& j) { j["clips"]["stand"]["sequence"][0] = -1; });
      },
      "content/Figures.json", "clips.stand.sequence[0]", "is -1"},
-    {"an empty sequence",
+    {"an empty sequence", Check::kTable,
      [](const ContentCopy& c) {
          EditFigures(c, [](json& j) { j["clips"]["pose_sleep"]["sequence"] = json::array(); });
      },
      "content/Figures.json", "clips.pose_sleep.sequence", "expected at least 1 entries, found 0"},
-    {"a clip that never moves on",
-     [](const ContentCopy& c) {
-         EditFigures(c, [](json& j) { j["clips"]["clean"]["fps"] = 0; });
-     },
+    {"a clip that never moves on", Check::kTable,
+     [](const ContentCopy& c) { EditFigures(c, [](json& j) { j["clips"]["clean"]["fps"] = 0; }); },
      "content/Figures.json", "clips.clean.fps", "must be above 0"},
-    {"looping given as text",
+    {"looping given as text", Check::kTable,
      [](const ContentCopy& c) {
          EditFigures(c, [](json& j) { j["clips"]["checkin"]["loop"] = "yes"; });
      },
      "content/Figures.json", "clips.checkin.loop", "found a string"},
-    {"more drawings than were drawn",
+    {"more drawings than were drawn", Check::kContent,
      [](const ContentCopy& c) {
          EditFigures(c, [](json& j) { j["clips"]["walk_front"]["drawings"] = 5; });
      },
      "content/Figures.json", "clips.walk_front", "no content/sprites/tenant/look0/walk_front4.svg"},
-    {"one look's frame gone from the art",
+    {"one look's frame gone from the art", Check::kContent,
      [](const ContentCopy& c) {
          c.Remove("sprites/tenant/look15/pose_event1.svg");
          EditSprites(c, [](json& j) { j["sprites"].erase("tenant/look15/pose_event1"); });
      },
      "content/Figures.json", "clips.pose_event",
      "no content/sprites/tenant/look15/pose_event1.svg"},
-    {"a frame drawn but not in the sprite manifest",
+    {"a frame drawn but not in the sprite manifest", Check::kContent,
      [](const ContentCopy& c) {
          EditSprites(c, [](json& j) { j["sprites"].erase("tenant/look7/pose_kitchen2"); });
      },
      "content/Figures.json", "clips.pose_kitchen", "is not in content/sprites/sprites.json"},
-    {"a frame pivoted elsewhere",
+    {"a frame pivoted elsewhere", Check::kContent,
      [](const ContentCopy& c) {
-         EditSprites(c, [](json& j) {
-             j["sprites"]["tenant/look3/walk2"]["pivot"] = {0.5, 0.5};
-         });
+         EditSprites(c, [](json& j) { j["sprites"]["tenant/look3/walk2"]["pivot"] = {0.5, 0.5}; });
      },
      "content/Figures.json", "clips.walk", "has another pivot"},
-    {"a frame drawn at another size",
+    {"a frame drawn at another size", Check::kContent,
      [](const ContentCopy& c) {
          c.WriteText("sprites/tenant/look9/pose_table1.svg",
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
                      "viewBox=\"0 0 64 64\"></svg>\n");
      },
      "content/Figures.json", "clips.pose_table", "is not of the frame size"},
-    {"a look count the game does not have",
+    {"a look count the game does not have", Check::kTable,
      [](const ContentCopy& c) { EditFigures(c, [](json& j) { j["looks"] = 15; }); },
      "content/Figures.json", "looks", "is 15 but the tenants have 16 looks"},
-    {"a frame size with one number",
+    {"a frame size with one number", Check::kTable,
      [](const ContentCopy& c) { EditFigures(c, [](json& j) { j["frameSize"] = {96}; }); },
      "content/Figures.json", "frameSize", "needs 2 numbers above 0"},
-    {"a pivot outside the frame",
-     [](const ContentCopy& c) { EditFigures(c, [](json& j) { j["pivot"] = {0.5, 2}; }); },
+    {"a pivot outside the frame", Check::kTable,
+     [](const ContentCopy& c) { EditFigures(c, [](json& j) {
+                                    j["pivot"] = {0.5, 2};
+                                }); },
      "content/Figures.json", "pivot", "needs 2 fractions"},
-    {"a bag hand with one number",
+    {"a bag hand with one number", Check::kTable,
      [](const ContentCopy& c) { EditFigures(c, [](json& j) { j["bagHand"] = {0.2}; }); },
      "content/Figures.json", "bagHand", "needs 2 numbers"},
 };
@@ -157,7 +162,9 @@ TEST(FigureManifestTest, EachBrokenThingIsOneProblemNamingItsField) {
         SCOPED_TRACE(c.what);
         ContentCopy copy;
         c.breakIt(copy);
-        const Problems problems = CheckContent(copy.Root());
+        const Problems problems = c.check == Check::kTable
+                                      ? CheckFigureTable(engine::ContentLibrary(copy.Root()))
+                                      : CheckContent(copy.Root());
         if (problems.size() != 1) {
             ADD_FAILURE() << "expected one problem, found " << problems.size() << Lines(problems);
             continue;

@@ -384,8 +384,9 @@ def street_sheet(sprites, scale=40):
             hx, hy = figure_clips.bag_hand()
             layout.put("tenant/bag", x + hx, ground + hy)
     # Over the figures as the game shows them: a speech bubble, an event button, the puff.
-    layout.put("ui/bubble", -20 + 3 * 2.1 + 1.0, 2.0, 2.6, 1.2)
-    layout.put("ui/event_bubble", -20 + 6 * 2.1, 1.45)
+    # (The bubble and the button stand on the tenant's canvas: a hundredth of a unit each.)
+    layout.put("ui/bubble", -20 + 3 * 2.1 + 2.55, 2.1, 4.8, 1.8)
+    layout.put("ui/event_bubble", -20 + 6 * 2.1, 1.9, 1.2, 1.2)
     layout.put("fx/switch", -20 + 9 * 2.1, 0.6)
     # The opinion marks belong to the interface; shown here at about their size on it.
     layout.put("ui/mark_good", 6.0, 4.0, 0.8, 0.8)

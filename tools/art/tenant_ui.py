@@ -1,8 +1,10 @@
 """The small pieces around a tenant: the shopping bag its hand carries, the puff shown when
 it changes pose, its speech bubble and event button, and the opinion list's marks.
 
-The bag, the puff, the bubble and the event button are world sprites (32 px per unit,
-outlines of 2); the marks belong to the interface canvas (outlines of 4).
+The bag and the puff are world sprites (32 px per unit, outlines of 2). The speech bubble and
+the event button sit on the tenant's world canvas, whose units are a hundredth of a world
+unit: they are drawn in those units (outlines of 8, about 1.5 screen pixels at the closest
+zoom). The marks belong to the interface canvas (outlines of 4).
 """
 
 import figure_props as F
@@ -11,8 +13,9 @@ import palette as P
 import shapes as S
 from svg import Svg
 
-BUBBLE = (64, 40)
-BUBBLE_BORDER = [22, 21, 16, 12]       # left, bottom, right, top; the tail is in the lower left
+BUBBLE = (240, 150)
+BUBBLE_BORDER = [92, 82, 48, 48]       # left, bottom, right, top; the tail is in the lower left
+CANVAS_EDGE = 8
 
 
 def bag(s):
@@ -51,31 +54,38 @@ def bubble(s):
     """A speech bubble, nine-sliced round its text; its tail sits in the lower left corner,
     so it points down at the tenant's head when the bubble is placed above and to the right."""
     w, h = s.width, s.height
-    body = h - 10
+    e = CANVAS_EDGE
+    body = h - 38
     ink = P.dark(P.UI_RIM, 0.2)
-    tail = [(10, body - 3), (20, body - 3), (8, h - 1.5)]
-    s.rect(2, 3, w - 4, body - 2, 10, fill=P.UI_SHADOW, opacity=0.18)
-    s.polygon(tail, fill="#FFFFFF", stroke=ink, stroke_width=2, stroke_linejoin="round")
-    s.rect(1, 1, w - 2, body - 2, 10, fill="#FFFFFF", stroke=ink, stroke_width=2)
-    s.polygon([(11, body - 4.5), (19, body - 4.5), (9.5, h - 4.5)], fill="#FFFFFF")
-    s.rect(5, 3.5, w - 10, 4, 2, fill=P.light(P.UI_RIM, 0.7), opacity=0.5)
+    r = 38
+    tail = [(44, body - 10), (84, body - 10), (26, h - e / 2 - 1)]
+    s.rect(e / 2, e / 2 + 8, w - e, body - e, r, fill=P.UI_SHADOW, opacity=0.16)
+    s.polygon(tail, fill="#FFFFFF", stroke=ink, stroke_width=e, stroke_linejoin="round")
+    s.rect(e / 2, e / 2, w - e, body - e, r, fill="#FFFFFF", stroke=ink, stroke_width=e)
+    # The tail's root, painted over the body's outline so the two read as one shape.
+    s.polygon([(48, body - e - 6), (80, body - e - 6), (31, h - e - 4)], fill="#FFFFFF")
+    s.rect(r * 0.7, e + 6, w - r * 1.4, 14, 7, fill=P.light(P.UI_RIM, 0.7), opacity=0.5)
 
 
 def event_bubble(s):
     """The tenant's own "I have something to tell you" button: a round bubble with a bold
-    exclamation mark, its tail pointing down at the head; pivot at the tail's tip."""
+    exclamation mark and a tail pointing down at the head."""
     w, h = s.width, s.height
+    e = CANVAS_EDGE
     c = w / 2
-    r = c - 1.5
+    r = 44
+    cy = 4 + e / 2 + r
     colour = P.ORANGE
-    s.polygon([(c - 4, r * 2 - 2), (c + 4, r * 2 - 2), (c, h - 1)], fill=colour,
-              stroke=P.outline(colour), stroke_width=2, stroke_linejoin="round")
-    S.disc(s, c, r + 1, r, colour, edge=2, fill=S.vertical(s, P.light(P.YELLOW, 0.2), colour))
-    s.polygon([(c - 3.2, r * 2 - 3), (c + 3.2, r * 2 - 3), (c, h - 3)], fill=colour)
-    s.ellipse(c - r * 0.4, r * 0.5, r * 0.35, r * 0.2, fill="#FFFFFF", opacity=0.55)
     ink = P.outline(colour)
-    s.rect(c - 2.6, 4.5, 5.2, r + 1.5, 2.6, fill="#FFFFFF", stroke=ink, stroke_width=1.5)
-    s.circle(c, r * 2 - 4.8, 2.7, fill="#FFFFFF", stroke=ink, stroke_width=1.5)
+    s.polygon([(c - 16, cy + r - 14), (c + 16, cy + r - 14), (c, h - e / 2 - 2)], fill=colour,
+              stroke=ink, stroke_width=e, stroke_linejoin="round")
+    s.circle(c, cy, r, fill=S.vertical(s, P.light(P.YELLOW, 0.2), colour), stroke=ink,
+             stroke_width=e)
+    s.polygon([(c - 12, cy + r - e - 6), (c + 12, cy + r - e - 6), (c, h - e - 6)],
+              fill=colour)
+    s.ellipse(c - r * 0.42, cy - r * 0.5, r * 0.32, r * 0.18, fill="#FFFFFF", opacity=0.55)
+    s.rect(c - 9, cy - r * 0.66, 18, r * 0.92, 9, fill="#FFFFFF", stroke=ink, stroke_width=5)
+    s.circle(c, cy + r * 0.55, 9.5, fill="#FFFFFF", stroke=ink, stroke_width=5)
 
 
 def mark(good):
@@ -105,9 +115,9 @@ def sprites():
         ("tenant/bag", (13, 16), bag, {"pivot": [0.5, 1]}),
         ("fx/switch", (32, 32), switch, {}),
         ("ui/bubble", BUBBLE, bubble, {"border": list(BUBBLE_BORDER)}),
-        ("ui/event_bubble", (24, 30), event_bubble, {"pivot": [0.5, 0]}),
-        ("ui/mark_good", (72, 72), mark(True), {}),
-        ("ui/mark_bad", (72, 72), mark(False), {}),
+        ("ui/event_bubble", (120, 120), event_bubble, {}),
+        ("ui/mark_good", (80, 80), mark(True), {}),
+        ("ui/mark_bad", (80, 80), mark(False), {}),
     ]
     out = []
     for name, (w, h), draw, extra in table:

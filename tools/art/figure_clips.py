@@ -239,13 +239,5 @@ def manifest():
 
 
 def manifest_text():
-    """The manifest as Figures.json: one line per clip, so a change reads as one line."""
-    m = manifest()
-    head = {k: v for k, v in m.items() if k != "clips"}
-    lines = ["{"] + [f' "{k}": {json.dumps(v)},' for k, v in head.items()] + [' "clips": {']
-    names = list(m["clips"])
-    for i, name in enumerate(names):
-        comma = "," if i < len(names) - 1 else ""
-        lines.append(f'  "{name}": {json.dumps(m["clips"][name])}{comma}')
-    lines += [" }", "}"]
-    return "\n".join(lines) + "\n"
+    """The manifest as Figures.json."""
+    return json.dumps(manifest(), indent=1) + "\n"

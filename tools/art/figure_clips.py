@@ -116,8 +116,12 @@ def walk_front(step):
 
 
 def bag_hand():
-    """Where the held hand of walk_front is, in units from the pivot (x right, y up)."""
+    """Where the held hand of walk_front is, in units from the pivot (x right, y up). The bag
+    node stays there, so every drawing must keep the hand on it."""
     x, y = _held_point()
+    for step in range(len(_FRONT)):
+        hx, hy = R.joints(front_pose(step), X, G)["near_arm"][-1]
+        assert abs(hx - x) < 0.5 and abs(hy - y) < 0.5, f"walk_front{step} lets go of the bag"
     return [round((x - X) / U, 3), round((H - y) / U, 3)]
 
 

@@ -265,15 +265,13 @@ class FlatSvg(Svg):
             return
         attrs = {k: v for k, v in attrs.items() if k not in ("stroke_linejoin", "stroke_linecap")}
         if stroke and len(subpaths) == 1 and attrs.get("opacity") is None:
-            # Outline as a grown copy underneath, when the shape is simple enough to grow.
+            # The outline as a grown copy underneath.
             pts = subpaths[0][0]
             width = attrs.get("stroke_width") or 1
-            if _convexish(pts):
-                fill_attrs = {k: v for k, v in attrs.items()
-                              if k not in ("stroke", "stroke_width")}
-                self._poly(grow(pts, width / 2), dict(fill_attrs, fill=stroke))
-                self._poly(grow(pts, -width / 2), fill_attrs)
-                return
+            fill_attrs = {k: v for k, v in attrs.items() if k not in ("stroke", "stroke_width")}
+            self._poly(grow(pts, width / 2), dict(fill_attrs, fill=stroke))
+            self._poly(grow(pts, -width / 2), fill_attrs)
+            return
         self.el("path", d=_poly_d(subpaths), **attrs)
 
     def line(self, x1, y1, x2, y2, **attrs):
@@ -287,31 +285,13 @@ class FlatSvg(Svg):
     def polygon(self, pts, **attrs):
         attrs = {k: v for k, v in attrs.items() if k != "stroke_linejoin"}
         if attrs.get("stroke") and attrs.get("fill") not in (None, "none") and \
-                attrs.get("opacity") is None and _convexish(list(pts)):
+                attrs.get("opacity") is None:
             width = attrs.pop("stroke_width", None) or 1
             stroke = attrs.pop("stroke")
             self._poly(grow(list(pts), width / 2), dict(attrs, fill=stroke))
             self._poly(grow(list(pts), -width / 2), attrs)
             return
         self._poly(list(pts), attrs)
-
-
-def _convexish(pts):
-    """Whether a polygon turns one way all round (so growing it stays a clean outline)."""
-    if len(pts) < 3:
-        return False
-    sign = 0
-    n = len(pts)
-    for i in range(n):
-        (ax, ay), (bx, by), (cx, cy) = pts[i - 1], pts[i], pts[(i + 1) % n]
-        cross = (bx - ax) * (cy - by) - (by - ay) * (cx - bx)
-        if abs(cross) < 1e-6:
-            continue
-        s = 1 if cross > 0 else -1
-        if sign and s != sign:
-            return False
-        sign = s
-    return True
 
 
 # --- outlined shapes ---------------------------------------------------------------------------
@@ -339,8 +319,9 @@ def blob(s, d, colour, edge=EDGE, fill=None, opacity=None):
 
 
 def grow(pts, d):
-    """A polygon with every edge moved outward by d (inward when negative), corners mitred:
-    the outline of a (roughly convex) shape without a stroke."""
+    """A polygon with every edge moved outward by d (inward when negative), corners mitred
+    and kept from spiking: the outline of a shape without a stroke. Good for offsets small
+    beside the shape's edges, which is what outlines are."""
     n = len(pts)
     area = sum(pts[i][0] * pts[(i + 1) % n][1] - pts[(i + 1) % n][0] * pts[i][1]
                for i in range(n))
@@ -350,7 +331,7 @@ def grow(pts, d):
         (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % n]
         length = math.hypot(x1 - x0, y1 - y0) or 1e-6
         nx, ny = (y1 - y0) / length * sign, -(x1 - x0) / length * sign
-        lines.append(((x0 - nx * d, y0 - ny * d), (x1 - x0, y1 - y0)))
+        lines.append(((x0 + nx * d, y0 + ny * d), (x1 - x0, y1 - y0)))
     out = []
     for i in range(n):
         (p, u), (q, v) = lines[i - 1], lines[i]

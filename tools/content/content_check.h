@@ -25,6 +25,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/language.h"
 #include "tools/content/figure_check.h"
+#include "tools/content/svg_size.h"
 
 namespace content_check {
 
@@ -141,29 +142,6 @@ inline Problems CheckSpriteReferences(const engine::ContentLibrary& library) {
         }
     });
     return problems;
-}
-
-// The width and height written on an SVG's root element, if they can be read.
-inline std::optional<std::pair<float, float>> SvgSize(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string head(512, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    const std::size_t root = head.find("<svg");
-    if (root == std::string::npos) return std::nullopt;
-    const auto number = [&](const char* key) -> std::optional<float> {
-        const std::size_t at = head.find(key, root);
-        if (at == std::string::npos) return std::nullopt;
-        try {
-            return std::stof(head.substr(at + std::strlen(key)));
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    };
-    const auto width = number(" width=\"");
-    const auto height = number(" height=\"");
-    if (!width || !height) return std::nullopt;
-    return std::pair{*width, *height};
 }
 
 // Figures drawn as numbered sprites, in the form the art generator writes their manifest:

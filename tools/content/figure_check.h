@@ -16,9 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +25,7 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_reader.h"
+#include "tools/content/svg_size.h"
 
 namespace content_check {
 
@@ -37,46 +36,6 @@ inline constexpr std::array<std::string_view, 20> kFigureClips = {
     "pose_toilet",  "pose_toilet2",   "pose_bed",    "pose_table",  "pose_sit2",
     "pose_bath",    "pose_kitchen",   "pose_deco",   "pose_sleep",  "pose_event"};
 inline constexpr int kFigureLooks = 16;  // 4 kinds x 4 variants
-
-// A number attribute of the SVG root element (`width="96"`, "px" allowed), as the sprite
-// library reads it; nothing when it is not there.
-inline std::optional<float> SvgRootNumber(std::string_view root, std::string_view name) {
-    for (std::size_t at = root.find(name); at != std::string_view::npos;
-         at = root.find(name, at + 1)) {
-        // Whole attribute names only: "stroke-width" is not "width".
-        const bool starts =
-            at > 0 && (root[at - 1] == ' ' || root[at - 1] == '\n' || root[at - 1] == '\t');
-        const std::size_t quote = at + name.size();
-        if (!starts || root.substr(quote, 2) != "=\"") continue;
-        const std::size_t end = root.find('"', quote + 2);
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string value(root.substr(quote + 2, end - quote - 2));
-        char* rest = nullptr;
-        const float number = std::strtof(value.c_str(), &rest);
-        if (rest == value.c_str() || (*rest != '\0' && std::string_view(rest) != "px")) {
-            return std::nullopt;
-        }
-        return number;
-    }
-    return std::nullopt;
-}
-
-// The width and height written on an SVG's root element, or nothing when they cannot be read.
-inline std::optional<std::array<float, 2>> SvgSize(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string head(512, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    const std::size_t open = head.find("<svg");
-    if (open == std::string::npos) return std::nullopt;
-    const std::size_t close = head.find('>', open);
-    if (close == std::string::npos) return std::nullopt;
-    const std::string_view root = std::string_view(head).substr(open, close - open);
-    const auto width = SvgRootNumber(root, "width");
-    const auto height = SvgRootNumber(root, "height");
-    if (!width || !height) return std::nullopt;
-    return std::array<float, 2>{*width, *height};
-}
 
 inline std::string FigureFrame(int look, std::string_view clip, int drawing) {
     return "tenant/look" + std::to_string(look) + "/" + std::string(clip) + std::to_string(drawing);
@@ -198,8 +157,8 @@ inline engine::ContentProblems CheckFigureFrames(const engine::ContentLibrary& l
                         fail("names the sprite \"" + sprite + "\" but there is no " +
                              library.DisplayName("sprites/" + sprite + ".svg"));
                     }
-                    if (frameSize && (std::abs((*size)[0] - (*frameSize)[0]) > 0.01f ||
-                                      std::abs((*size)[1] - (*frameSize)[1]) > 0.01f)) {
+                    if (frameSize && (std::abs(size->first - (*frameSize)[0]) > 0.01f ||
+                                      std::abs(size->second - (*frameSize)[1]) > 0.01f)) {
                         fail("frame \"" + sprite + "\" is not of the frame size");
                     }
                     if (!spriteList.is_object()) continue;

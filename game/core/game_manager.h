@@ -26,6 +26,7 @@ namespace game {
 
 class ConstManager;
 class FurnitureInformation;
+class HumanManager;
 class HumanMove;
 
 class GameManager : public engine::Component {
@@ -72,9 +73,10 @@ public:
     std::vector<engine::Ref<engine::Node>> shopLinePoint;
     std::vector<engine::Ref<engine::Animator>> waiterAniCafe;
     std::vector<engine::Ref<engine::Animator>> waiterAniDining;
-    std::vector<engine::Ref<engine::Node>> lineList;      // tenants queuing at the shop
-    std::vector<engine::Ref<engine::Node>> nowTradeList;  // per serving place, who is served
+    std::vector<engine::Ref<HumanManager>> lineList;      // tenants queuing at the shop
+    std::vector<engine::Ref<HumanManager>> nowTradeList;  // per serving place, who is served
     std::string moneyFly;                                 // template of the sale's coins
+    int tenantsServed = 0;                                // sales since the scene loaded
     engine::Ref<engine::Node> humanContent;
     engine::Ref<engine::Text> roomText;
     // The one pending tenant event.

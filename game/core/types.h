@@ -14,6 +14,34 @@ inline constexpr int kTenantKinds = 4;
 inline constexpr const char* kHumanJobNames[kTenantKinds] = {"Gourmet", "Model", "Student",
                                                              "Worker"};
 
+// Where a tenant is in its day. The schedule uses CheckIn (not yet placed), RoomMove (at home
+// and up, or walking home), Shop (arrived at the shop; stays so while at work) and Sleep.
+enum class HumanState {
+    CheckIn = 0,
+    RoomMove = 1,
+    Shop = 2,
+    Sleep = 3,
+    GoWork = 4,
+    GetOffWork = 5,
+    Working = 6
+};
+
+// What a pose object or a walking look shows. Kinds 7..10 belong to looks outside the room,
+// whose clip ends never move the tenant on.
+enum class AnimaType {
+    Bed = 0,
+    Table = 1,
+    Toilet = 2,
+    BathRoom = 3,
+    Kitchen = 4,
+    Decorate = 5,
+    Stand = 6,
+    Cafe = 7,
+    Dining = 8,
+    Waiter = 9,
+    Wait = 10
+};
+
 // The six furniture kinds of a room, in the order of every furniture table.
 enum class FurnitureTypes { Bed = 0, Table = 1, Toilet = 2, Bath = 3, Kitchen = 4, Deco = 5 };
 inline constexpr int kFurnitureKinds = 6;

@@ -52,6 +52,7 @@ void BuildFloatingParts(MainSceneContext& ctx) {
         IconButton(*ctx.canvasNode, "EventBtn", At({1, 0.5f}, {-40, 200}, {140, 140}, {1, 0.5f}),
                    "ui/icon_events", [c] { c->EventConfirmPanel(true); });
     eventButton.GetNode().SetActive(false);
+    ctx.eventButton = &eventButton.GetNode();
     engine::Node& talk = Picture(*ctx.canvasNode, "LeadTalk",
                                  At({0.5f, 0}, {0, 260}, {1000, 300}, {0.5f, 0}), "ui/panel", true)
                              .GetNode();
@@ -97,6 +98,7 @@ void BuildMainScene(engine::Scene& scene) {
     BuildHud(ctx);
     BuildNamedPanels(ctx);
     BuildFloatingParts(ctx);
+    BuildTenants(ctx);
     BuildPages(ctx);
     BuildGuideTip(ctx);
     // A wiring mistake stops the start here, with a message, rather than at a player's tap.

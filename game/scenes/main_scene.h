@@ -46,6 +46,9 @@ struct MainSceneContext {
     CameraMove* cameraMove = nullptr;
     RoomManager* roomManager = nullptr;         // the rooms, in building order
     engine::Node* world = nullptr;              // world space
+    engine::Node* tower = nullptr;              // the tower, its rooms under "Rooms"
+    engine::Node* publicBuilding = nullptr;     // the lot beside it: cafe, then dining hall
+    engine::Node* eventButton = nullptr;        // the main screen's event button
     engine::Node* canvasNode = nullptr;         // the main interface canvas
     std::shared_ptr<engine::Material> tint;     // every day-lit sprite
     std::shared_ptr<engine::Material> lantern;  // lights that come on at night
@@ -58,5 +61,7 @@ void BuildHud(MainSceneContext& ctx);
 void BuildPages(MainSceneContext& ctx);
 void BuildRoomPanel(MainSceneContext& ctx);
 void BuildNamedPanels(MainSceneContext& ctx);
+// The tenant roster with a slot per room, the tenants' templates, walking paths and shop places.
+void BuildTenants(MainSceneContext& ctx);
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/core/data_manager.h"
 #include "game/scenes/effects.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/room_layout.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/world_builder.h"
 
@@ -20,30 +21,17 @@ namespace game {
 
 namespace {
 
+using layout::kFurnitureSlots;
+using layout::kRoomHeight;
+using layout::kRoomWidth;
+using layout::RoomPosition;
 using world::Sprite;
 
-// Where each piece of furniture stands in a room (its bottom centre), room-local units.
-constexpr std::array<engine::Vec3, kFurnitureKinds> kFurnitureSlots = {{
-    {2.35f, -0.41f},   // bed, on the sleeping loft
-    {-0.25f, -1.94f},  // table
-    {3.5f, -1.94f},    // toilet
-    {1.95f, -1.94f},   // bath
-    {-2.75f, -1.94f},  // kitchen
-    {-0.75f, -0.41f},  // deco, on the loft
-}};
 constexpr const char* kFurnitureNames[kFurnitureKinds] = {"Bed",  "Table",   "Toilet",
                                                           "Bath", "Kitchen", "Deco"};
 
-constexpr float kRoomWidth = 8;
-constexpr float kRoomHeight = 5;
-
 std::string RoomName(const engine::ContentLibrary& content, int room) {
     return LoadRoomTemplate(content, room).roomName;  // checked, so bad content stops the start
-}
-
-engine::Vec3 RoomPosition(int room) {
-    const float x = room % 2 == 0 ? -4.5f : 4.5f;
-    return {x, 6 + kRoomHeight * static_cast<float>(room / 2) + kRoomHeight / 2};
 }
 
 // A look of the room that also takes the taps meant for rooms in that state.

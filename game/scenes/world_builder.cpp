@@ -130,6 +130,7 @@ void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
 void BuildPublicLot(MainSceneContext& ctx, engine::Node& world) {
     engine::Node& lot = world.AddChild("PublicBuilding");
     lot.SetLocalPosition({kPublicX, 3.5f});
+    ctx.publicBuilding = &lot;
     // The shop's panel decides what the lot offers: building it, or running the cafe.
     world::TapArea(Sprite(lot, "Lot", "public/lot", {}, world::kBuildingBack, ctx.tint).GetNode(),
                    kLotSize, RoomStates::Cafe);
@@ -179,6 +180,7 @@ void BuildWorld(MainSceneContext& ctx) {
     BuildBackdrop(ctx, world);
     BuildPublicLot(ctx, world);
     engine::Node& tower = world.AddChild("Tower");
+    ctx.tower = &tower;
     BuildRooms(ctx, tower);
     BuildTowerFrame(ctx, tower);
     BuildFacilities(ctx, tower);

@@ -22,8 +22,8 @@ enum Order : int {
     kRoomLook = 0,
     kFurniture = 2,
     kConstruction = 3,
+    kTenants = 3,  // under the sleep shadow, which darkens a sleeper's room all over
     kSleepShadow = 4,
-    kTenants = 6,
     kTowerFrame = 20,
     kLantern = 21,
     kLanternGlow = 22,

@@ -1,9 +1,9 @@
 #pragma once
 // CheckContent: every problem of the content the game loads, through the game's and the
-// engine's own loaders: "Data" with its language parts, the 24 room templates, the interface
-// translations, the sprite manifest, the waiters' clips and places, plus the sprites "Data"
-// names. Each problem is one ContentError naming the file and the field. Shared by the
-// content_check tool and its test, so it lives in a header.
+// engine's own loaders: "Data" with its language parts, the 24 room templates, the tenants'
+// figures with their frames, the interface translations, the sprite manifest, the waiters'
+// clips and places, plus the sprites "Data" names. Each problem is one ContentError naming the file
+// and the field. Shared by the content_check tool and its test, so it lives in a header.
 
 #include <cmath>
 #include <cstring>
@@ -24,6 +24,7 @@
 #include "engine/i18n/localization.h"
 #include "game/core/data_manager.h"
 #include "game/core/language.h"
+#include "game/tenants/figures.h"
 #include "tools/content/figure_check.h"
 #include "tools/content/svg_size.h"
 
@@ -355,6 +356,7 @@ inline Problems CheckContent(const std::filesystem::path& root) {
     Problems problems;
     Append(problems, game::CheckDataManager(library));
     Append(problems, game::CheckRoomTemplates(library));
+    Append(problems, game::CheckFigures(library));
     Append(problems, CheckTranslations(library));
     Append(problems, CheckSpriteManifest(library));
     Append(problems, CheckSpriteReferences(library));

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: content_check [CONTENT_DIR]\n"
-    "Checks the game's content (Data, RoomData/Room1..24, i18n, sprites/sprites.json) and\n"
+    "Checks the game's content (Data, RoomData/Room1..24, Figures, i18n,\n"
+    "sprites/sprites.json) and\n"
     "prints each problem on its own line. Exit 0 when clean, 1 otherwise.\n"
     "CONTENT_DIR defaults to the repository's content folder.\n";
 

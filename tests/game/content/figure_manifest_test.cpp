@@ -1,7 +1,7 @@
 // The tenant figures' clip table (content/Figures.json) and the frames it names: the real ones
 // agree, and each way of breaking either, on a copy, is one problem naming its field. The
-// table's own form is CheckFigureTable's; its agreement with the art is CheckFigureFrames', a
-// part of the whole content check.
+// table's own form is the game's loader's (game::CheckFigures); its agreement with the art is
+// CheckFigureFrames', a part of the whole content check.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ std::string Lines(const Problems& problems) {
 
 TEST(FigureManifestTest, RealTableIsWellFormedAndNamesEveryFrameAtItsSizeAndPivot) {
     const engine::ContentLibrary library(RealContentRoot());
-    Problems problems = CheckFigureTable(library);
+    Problems problems = game::CheckFigures(library);
     Append(problems, CheckFigureFrames(library));
     EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
@@ -39,7 +39,7 @@ TEST(FigureManifestTest, RealTableIsWellFormedAndNamesEveryFrameAtItsSizeAndPivo
 TEST(FigureManifestTest, RealTableHasEveryClipForEveryLook) {
     const json figures = json::parse(std::ifstream(RealContentRoot() / "Figures.json"));
     ASSERT_EQ(figures.at("looks"), 16);
-    for (std::string_view name : kFigureClips) {
+    for (std::string_view name : game::kFigureClips) {
         SCOPED_TRACE(std::string(name));
         const json& clip = figures.at("clips").at(std::string(name));
         const int drawings = clip.at("drawings");
@@ -152,6 +152,11 @@ const BrokenCase kBrokenCases[] = {
                                     j["pivot"] = {0.5, 2};
                                 }); },
      "content/Figures.json", "pivot", "needs 2 fractions"},
+    {"a pose that loops, which would hold the tenant in it for ever", Check::kTable,
+     [](const ContentCopy& c) {
+         EditFigures(c, [](json& j) { j["clips"]["pose_bed"]["loop"] = true; });
+     },
+     "content/Figures.json", "clips.pose_bed.loop", "must be false"},
     {"a bag hand with one number", Check::kTable,
      [](const ContentCopy& c) { EditFigures(c, [](json& j) { j["bagHand"] = {0.2}; }); },
      "content/Figures.json", "bagHand", "needs 2 numbers"},
@@ -163,7 +168,7 @@ TEST(FigureManifestTest, EachBrokenThingIsOneProblemNamingItsField) {
         ContentCopy copy;
         c.breakIt(copy);
         const Problems problems = c.check == Check::kTable
-                                      ? CheckFigureTable(engine::ContentLibrary(copy.Root()))
+                                      ? game::CheckFigures(engine::ContentLibrary(copy.Root()))
                                       : CheckContent(copy.Root());
         if (problems.size() != 1) {
             ADD_FAILURE() << "expected one problem, found " << problems.size() << Lines(problems);

@@ -1,0 +1,212 @@
+#include "game/tenants/init_human_move.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/services.h"
+#include "engine/scene/templates.h"
+#include "engine/store/save_store.h"
+#include "engine/time/world.h"
+#include "game/clock/time_controll.h"
+#include "game/core/const_manager.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_keys.h"
+#include "game/tenants/human_manager.h"
+#include "game/tenants/human_move.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLookNumbers = 16;
+constexpr int kLookVariants = 4;
+constexpr int kNameNumbers = 15;
+
+const char* JobName(HumanJob job) {
+    return kHumanJobNames[static_cast<int>(job)];
+}
+
+}  // namespace
+
+InitHumanMove* InitHumanMove::Instance(const engine::Scene& scene) {
+    return scene.Instance<InitHumanMove>();
+}
+
+bool InitHumanMove::IsUsableRecord(RoomDetail& record) {
+    if (record.humanJob < 0 || record.humanJob >= kTenantKinds || record.humanSex < 0 ||
+        record.humanSex >= kLookVariants || record.humanName < 0 ||
+        record.humanName >= kNameNumbers) {
+        return false;
+    }
+    record.humanNum = LookNumber(record.humanJob, record.humanSex);
+    return record.humanNum >= 0 && record.humanNum < kLookNumbers;
+}
+
+// Restores before any first frame, so every schedule starts with its tenant in place.
+void InitHumanMove::Awake() {
+    GetScene().RegisterInstance(*this);
+    const engine::ContentLibrary& content = *GetServices().content;
+    roomHumanDetail.resize(slots.size());
+    for (int room = 0; room < static_cast<int>(slots.size()); ++room) {
+        roomHumanDetail[room] = LoadRoomTemplate(content, room);
+        Restore(room);
+    }
+}
+
+RoomDetail InitHumanMove::LoadRecord(int room) const {
+    return GetServices().save->Load(keys::RoomDetail(room), roomHumanDetail[room]);
+}
+
+void InitHumanMove::Restore(int room) {
+    if (!GetServices().save->KeyExists(keys::RoomDetail(room))) {
+        roomHumanDetail[room].isFull = false;
+        return;
+    }
+    RoomDetail record = LoadRecord(room);
+    HumanMove* slot = Slot(room);
+    if (!record.isFull || !slot || !IsUsableRecord(record)) {
+        record.isFull = false;  // a record that cannot be a tenant leaves the room empty
+        roomHumanDetail[room] = record;
+        return;
+    }
+    roomHumanDetail[room] = record;
+    slot->humanState = HumanState::RoomMove;
+    engine::Node* poses = MakePoseSet(*slot, record.humanNum);
+    GameManager* hub = GameManager::Instance(GetScene());
+    engine::TemplateLibrary* templates = GetServices().templates;
+    if (!poses || !hub || !templates) return;
+    engine::Node* figure =
+        templates->Instantiate(hub->dataManager.allTenant[record.humanNum], *poses);
+    if (!figure) return;
+    tenant = figure;
+    HumanManager* walker = figure->GetComponent<HumanManager>();
+    if (walker) {
+        walker->humanState = HumanState::RoomMove;  // restored at home: no walk in
+        walker->move = slot;
+    }
+    slot->humanJob = static_cast<HumanJob>(record.humanJob);
+    slot->human = figure;
+    slot->humanManager = walker;
+    slot->animationParent = poses;
+    AddResident(*slot);
+}
+
+engine::Node* InitHumanMove::MakePoseSet(HumanMove& slot, int look) {
+    engine::TemplateLibrary* templates = GetServices().templates;
+    if (!templates || look < 0 || look >= static_cast<int>(humanTypeMoves.size())) return nullptr;
+    return templates->Instantiate(humanTypeMoves[look], slot.GetNode());
+}
+
+void InitHumanMove::AddResident(HumanMove& slot) {
+    slot.Register();
+    if (std::find(humanMoves.begin(), humanMoves.end(), &slot) == humanMoves.end())
+        humanMoves.emplace_back(&slot);
+    NoteJob(slot.humanJob);
+}
+
+void InitHumanMove::NoteJob(HumanJob kind) {
+    const std::string name = JobName(kind);
+    if (std::find(humanJob.begin(), humanJob.end(), name) == humanJob.end())
+        humanJob.push_back(name);
+}
+
+void InitHumanMove::InstantiateHumanAction(int num, int humanType) {
+    HumanMove* slot = Slot(num);
+    if (!slot || !slot->HasTenant()) return;
+    if (GetServices().save->KeyExists(keys::RoomDetail(num))) {
+        RoomDetail record = LoadRecord(num);
+        if (IsUsableRecord(record)) roomHumanDetail[num] = record;
+    }
+    engine::Node* poses = MakePoseSet(*slot, humanType);
+    if (!poses) return;
+    engine::Node& figure = *slot->human;
+    figure.SetParent(*poses);  // the figure is the pose set's last child
+    slot->animationParent = poses;
+    slot->humanManager = figure.GetComponent<HumanManager>();
+    slot->humanState = HumanState::RoomMove;
+    const int kind = roomHumanDetail[num].humanJob;
+    if (kind >= 0 && kind < kTenantKinds) slot->humanJob = static_cast<HumanJob>(kind);
+    AddResident(*slot);
+    if (IsWorkTime(slot->humanJob)) {
+        slot->GoToWork(slot->humanJob, false);
+        return;
+    }
+    // Only the newcomer takes the state of the hour; the others go on with their day.
+    const int hour = time ? time->hours : 0;
+    switch (TimeControll::StartState(slot->humanJob, hour)) {
+        case TimeControll::HourState::Sleep:
+            slot->SleepNotify(slot->humanJob);
+            break;
+        case TimeControll::HourState::WakeUp:
+            slot->WakeUp(slot->humanJob);
+            break;
+        case TimeControll::HourState::GoToWork:
+            slot->GoToWork(slot->humanJob, true);
+            break;
+    }
+}
+
+bool InitHumanMove::IsWorkTime(HumanJob kind) const {
+    const int h = time ? time->hours : 0;
+    switch (kind) {
+        case HumanJob::Gourmet:
+            return false;
+        case HumanJob::Model:
+            return h >= 8 && h < 14;
+        case HumanJob::Student:
+            return h >= 10 && h < 22;
+        case HumanJob::Worker:
+            return h >= 9 && h < 17;
+    }
+    return false;
+}
+
+void InitHumanMove::KickOutTenant() {
+    if (GameManager* hub = GameManager::Instance(GetScene())) variables = hub->variable;
+    ConstManager* resources = variables.Get();
+    if (!resources) return;
+    const int room = resources->roomNum;
+    HumanMove* slot = Slot(room);
+    if (!slot) return;
+    RoomDetail& record = roomHumanDetail[room];
+    record.isFull = false;
+    GetServices().save->Save(keys::RoomDetail(room), record);
+    const engine::Ref<engine::Node> figure = slot->human;
+    const engine::Ref<engine::Node> poses = slot->animationParent;
+    slot->Vacate();
+    std::erase_if(humanMoves,
+                  [slot](const engine::Ref<HumanMove>& m) { return !m || m.Get() == slot; });
+    const bool knownKind = record.humanJob >= 0 && record.humanJob < kTenantKinds;
+    job = JobName(knownKind ? static_cast<HumanJob>(record.humanJob) : slot->humanJob);
+    // Gone at once, so nothing of the tenant acts again this frame.
+    for (const auto& node : {figure, poses}) {
+        if (engine::Node* n = node.Get()) engine::DestroyImmediate(*n);
+    }
+    if (const auto it = std::find(humanJob.begin(), humanJob.end(), job); it != humanJob.end())
+        humanJob.erase(it);
+    for (const auto& resident : humanMoves) {
+        if (const HumanMove* m = resident.Get()) NoteJob(m->humanJob);
+    }
+}
+
+std::vector<HumanJob> InitHumanMove::ResidentJobs() const {
+    std::vector<HumanJob> jobs;
+    for (const auto& resident : humanMoves) {
+        if (const HumanMove* m = resident.Get()) jobs.push_back(m->humanJob);
+    }
+    return jobs;
+}
+
+const RoomDetail& InitHumanMove::Record(int room) const {
+    static const RoomDetail kNoRecord;
+    return room >= 0 && room < static_cast<int>(roomHumanDetail.size()) ? roomHumanDetail[room]
+                                                                        : kNoRecord;
+}
+
+HumanMove* InitHumanMove::Slot(int room) const {
+    return room >= 0 && room < static_cast<int>(slots.size()) ? slots[room].Get() : nullptr;
+}
+
+}  // namespace game

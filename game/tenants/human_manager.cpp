@@ -220,7 +220,6 @@ engine::Routine HumanManager::CheckInPathMove() {
     InitHumanMove* roster = InitHumanMove::Instance(GetScene());
     if (!roster) co_return;
     roster->InstantiateHumanAction(nowRoom, roster->Record(nowRoom).humanNum);
-    move = roster->Slot(nowRoom);
 }
 
 void HumanManager::OnWaypointChange(int k) {

@@ -115,6 +115,8 @@ void HumanMove::ToShopping(bool isInit) {
     ShowSleepShadow(true);  // the room stays dark while its tenant is away
     GameManager* hub = GameManager::Instance(GetScene());
     if (isInit) {
+        // Already at work: not at home, so no pose and no event starts there.
+        humanState = HumanState::Shop;
         if (hub && hub->workPoint) human->SetPosition(hub->workPoint->Position());
     } else if (HumanManager* walker = humanManager.Get()) {
         walker->SetShopRoad(true, Unit(), roomNum);

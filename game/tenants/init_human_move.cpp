@@ -125,6 +125,7 @@ void InitHumanMove::InstantiateHumanAction(int num, int humanType) {
     figure.SetParent(*poses);  // the figure is the pose set's last child
     slot->animationParent = poses;
     slot->humanManager = figure.GetComponent<HumanManager>();
+    if (HumanManager* walker = slot->humanManager.Get()) walker->move = slot;
     slot->humanState = HumanState::RoomMove;
     const int kind = roomHumanDetail[num].humanJob;
     if (kind >= 0 && kind < kTenantKinds) slot->humanJob = static_cast<HumanJob>(kind);

@@ -9,6 +9,7 @@
 
 #include "engine/platform/numbers.h"
 #include "engine/render/renderer.h"
+#include "engine/store/preference_store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas_pass.h"
@@ -48,6 +49,16 @@ int RoomsBuilt(const game::ConstManager& resources) {
         if (resources.roomUnlockList[i] >= static_cast<int>(game::RoomStates::Nobody)) ++built;
     }
     return built;
+}
+
+// The share of good opinions among all recorded, as the satisfaction rating rounds it.
+std::string Satisfaction(const engine::PreferenceStore& prefs) {
+    const int good = prefs.GetInt(game::keys::kGoodCommon, 0);
+    const int all = prefs.GetInt(game::keys::kAllCommon, 0);
+    const float share =
+        all > 0 ? engine::RoundTo2(static_cast<double>(static_cast<float>(good) / all)) : 0.f;
+    return engine::FormatShortest(share * 100.f) + "% (" + std::to_string(good) + " good of " +
+           std::to_string(all) + " opinions)";
 }
 
 }  // namespace
@@ -129,9 +140,12 @@ int GameApp::RunHeadless() {
         if (options_.days > 0 && world_->GetTime().Now() >= nextDay - 1e-9 && hub &&
             hub->variable) {
             const game::ConstManager& r = *hub->variable;
-            std::printf("day %d: coin %s, diamonds %d, rent %s per hour, rooms built %d\n", day,
-                        engine::FormatFixed(r.coin, 1).c_str(), r.diamondNum,
-                        engine::FormatShortest(r.currentRent).c_str(), RoomsBuilt(r));
+            std::printf(
+                "day %d: coin %s, diamonds %d, rent %s per hour, rooms built %d, tenants served "
+                "%d, satisfaction %s\n",
+                day, engine::FormatFixed(r.coin, 1).c_str(), r.diamondNum,
+                engine::FormatShortest(r.currentRent).c_str(), RoomsBuilt(r), hub->tenantsServed,
+                Satisfaction(services_->Store().Prefs()).c_str());
             nextDay += kGameDay;
             ++day;
         }

@@ -32,9 +32,9 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kStreet = 0.15f;  // the sidewalk, where feet stand
-constexpr float kRoad = -0.5f;    // the road's near edge, the way to work
-constexpr float kStairX = 11.5f;  // the fire stair beside the tower
+constexpr float kStreet = -0.35f;  // the sidewalk, where feet stand
+constexpr float kRoad = -1.1f;     // the road's near edge, the way to work
+constexpr float kStairX = 11.5f;   // the fire stair beside the tower
 constexpr float kTowerEdge = 9.6f;
 constexpr float kSpot = -1.4f;      // a tenant's spot in its room, room-local
 constexpr float kPastSpot = -2.2f;  // the step past it, walked back from

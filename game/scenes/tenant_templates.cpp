@@ -8,6 +8,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_drawable.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
 #include "engine/scene/templates.h"
@@ -19,6 +20,7 @@
 #include "game/scenes/main_scene.h"
 #include "game/scenes/room_layout.h"
 #include "game/scenes/ui_builder.h"
+#include "game/scenes/world_builder.h"
 #include "game/tenants/animation_set.h"
 #include "game/tenants/figures.h"
 #include "game/tenants/human_manager.h"
@@ -38,7 +40,6 @@ using layout::kRoomFloor;
 constexpr int kLookOrder = 0;
 constexpr int kBagOrder = 1;
 constexpr int kCoinsOrder = 2;
-constexpr int kBubbleOrder = 3;
 
 // The bubble's world canvas: 0.01 world units per canvas unit. The bubble's tail is at its
 // lower left, so it stands above the tenant's head and a little to the right.
@@ -244,9 +245,10 @@ void BuildOpinionCanvas(engine::Node& figure, HumanOpnion& opinion) {
     holder.SetLocalPosition(kOverHead);
     holder.SetLocalScale({kCanvasScale, kCanvasScale, 1});
     holder.SetRect(engine::RectTransform::At({0.5f, 0.5f}, {}, kBubbleSize, {0, 0}));
+    // Over everything in the world, so no pillar or neighbour's room cuts a bubble.
+    holder.AddComponent<engine::SortingGroup>().SetSortingOrder(world::kWorldUi);
     auto& canvas = holder.AddComponent<engine::Canvas>();
     canvas.SetMode(engine::CanvasMode::kWorld);
-    canvas.SetSortingOrder(kBubbleOrder);
     engine::Image& bubble = ui::Picture(
         holder, "Bubble", ui::At({0, 0}, {0, 0}, kBubbleSize, {0, 0}), "ui/bubble", true);
     bubble.SetRaycastTarget(false);

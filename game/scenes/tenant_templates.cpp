@@ -107,15 +107,10 @@ std::vector<PoseSpec> PoseSpecs() {
     };
 }
 
-// The first drawing of a clip, held: what a pose object shows before its trigger comes.
-engine::AnimationClip Still(const engine::AnimationClip& clip) {
-    return engine::AnimationClip({clip.frames.front()}, clip.framesPerSecond, true);
-}
-
 Controller PoseController(const Figures& figures, int look, const PoseSpec& pose) {
     auto c = std::make_shared<engine::AnimatorController>();
     const bool standing = pose.type == AnimaType::Stand;
-    c->AddState("idle", Still(figures.Clip(look, pose.triggers.front().clip)));
+    c->AddState("idle", FirstDrawing(figures.Clip(look, pose.triggers.front().clip)));
     for (const PoseTrigger& t : pose.triggers) {
         c->AddTrigger(t.trigger);
         if (c->StateIndex(t.clip) < 0) {
@@ -137,7 +132,7 @@ Controller SleepController(const Figures& figures, int look) {
     auto c = std::make_shared<engine::AnimatorController>();
     const engine::AnimationClip sleep = figures.Clip(look, kSleepClip);
     c->AddInteger("Sleep");
-    c->AddState("lying", Still(sleep)).AddState("sleep", sleep);
+    c->AddState("lying", FirstDrawing(sleep)).AddState("sleep", sleep);
     c->AddTransition("lying", "sleep", {engine::IntEquals("Sleep", 1)});
     c->AddTransition("sleep", "lying", {engine::IntEquals("Sleep", 0)});
     return c;

@@ -1,11 +1,12 @@
 // The tenants' part of the main scene: the roster with one slot per room, the paths the tenants
 // walk (from the street into every room, from each unit to the shop, from the shop to work) and
-// the shop's serving and queue places with its waiters.
+// the shop's serving and queue places with its waiters, where the content's waiters stand them.
 //
 // Path lengths are fixed by the look changes of the walks: a check-in walk has 14 points (6 on
 // the street and the stair, 8 into the room), so a room path runs stair, stair, landing, three
 // steps along the floor, the step past the tenant's spot and the spot; a shop path has 5.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
 #include "engine/time/world.h"
+#include "game/building/waiters.h"
 #include "game/clock/time_controll.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
@@ -32,21 +34,17 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kStreet = -0.35f;  // the sidewalk, where feet stand
-constexpr float kRoad = -1.1f;     // the road's near edge, the way to work
-constexpr float kStairX = 11.5f;   // the fire stair beside the tower
+constexpr float kStreet = 0;      // the sidewalk, where feet stand (and the shop's customers)
+constexpr float kRoad = -1.1f;    // the road's near edge, the way to work
+constexpr float kStairX = 11.5f;  // the fire stair beside the tower
 constexpr float kTowerEdge = 9.6f;
 constexpr float kSpot = -1.4f;      // a tenant's spot in its room, room-local
 constexpr float kPastSpot = -2.2f;  // the step past it, walked back from
 constexpr int kUnits = 3;
 constexpr int kFloorsPerUnit = 4;
 
-// The shop: a counter place per waiter and the queue along the street.
-constexpr float kCafeCounters[] = {-17.6f, -15.5f};
-constexpr float kDiningCounters[] = {-19.6f, -17.9f, -14.1f, -12.4f};
-constexpr float kQueueStart = -10.2f;
-constexpr float kQueueStep = 1.25f;
-constexpr int kLargestLineLevel[] = {10, 15};  // cafe, dining hall
+// The shop's highest line levels, cafe and dining hall: its line has lineValue places a level.
+constexpr std::array<int, 2> kHighestLineLevel = {10, 15};
 constexpr float kShopDoor = -10.5f;
 
 float FloorY(int floor) {
@@ -138,13 +136,14 @@ void BuildPaths(MainSceneContext& ctx) {
     hub.workPoint = &Point(paths, "Work", kWorkPath.back());
 }
 
-std::shared_ptr<const engine::AnimatorController> WaiterController() {
-    // Waiters are not drawn yet: the states carry the shop's counter signals.
+std::shared_ptr<const engine::AnimatorController> WaiterController(const Waiters& waiters, int shop,
+                                                                   int k) {
     auto c = std::make_shared<engine::AnimatorController>();
+    const engine::AnimationClip wait = waiters.Clip(shop, k, "wait");
     c->AddInteger("wait").AddTrigger("trade");
-    c->AddState("idle", {})
-        .AddState("wait", {})
-        .AddState("trade", engine::AnimationClip({}, 12, false));
+    c->AddState("idle", FirstDrawing(wait))
+        .AddState("wait", wait)
+        .AddState("trade", waiters.Clip(shop, k, "trade"));
     c->AddTransition("idle", "wait", {engine::IntEquals("wait", 1)});
     c->AddTransition("wait", "trade", {engine::Triggered("trade")});
     c->AddTransition("wait", "idle", {engine::IntEquals("wait", 0)});
@@ -152,24 +151,28 @@ std::shared_ptr<const engine::AnimatorController> WaiterController() {
     return c;
 }
 
-void BuildShop(MainSceneContext& ctx, const DataManager& data, const char* name,
-               const std::vector<float>& counters, int largestLine,
-               std::vector<engine::Ref<engine::Animator>>& waiters) {
-    GameManager& hub = *ctx.hub;
-    engine::Node& shop = ctx.publicBuilding->AddChild(name);
-    engine::Node& places = shop.AddChild("Counters");
-    engine::Node& staff = shop.AddChild("Waiters");
-    const auto controller = WaiterController();
-    for (std::size_t k = 0; k < counters.size(); ++k) {
-        Point(places, std::to_string(k), {counters[k], kStreet});
-        engine::Node& waiter = Point(staff, "Waiter" + std::to_string(k), {counters[k], 1});
-        waiters.emplace_back(&waiter.AddComponent<engine::Animator>(controller));
+engine::Node& Places(engine::Node& parent, std::string name,
+                     const std::vector<engine::Vec2>& places) {
+    engine::Node& list = parent.AddChild(std::move(name));
+    for (std::size_t k = 0; k < places.size(); ++k)
+        list.AddChild(std::to_string(k)).SetLocalPosition(places[k]);
+    return list;
+}
+
+// One shop's places, in the public building's own units, and its waiters' animators. The
+// waiters are drawn, shown and hidden with the building they work in.
+void BuildShop(MainSceneContext& ctx, const Waiters& waiters, int shop,
+               std::vector<engine::Ref<engine::Animator>>& animators) {
+    const ShopPlaces& at = waiters.places[static_cast<std::size_t>(shop)];
+    engine::Node& node =
+        ctx.publicBuilding->AddChild(shop == 0 ? "CafeCustomers" : "DiningCustomers");
+    ctx.hub->shopWaiterPoint.emplace_back(&Places(node, "Counters", at.serve));
+    ctx.hub->shopLinePoint.emplace_back(&Places(node, "Queue", at.queue));
+    engine::Node& staff = Places(node, "Waiters", at.waiter);
+    for (int k = 0; k < staff.ChildCount(); ++k) {
+        animators.emplace_back(
+            &staff.Child(k)->AddComponent<engine::Animator>(WaiterController(waiters, shop, k)));
     }
-    engine::Node& queue = shop.AddChild("Queue");
-    for (int k = 0; k < data.lineValue * largestLine; ++k)
-        Point(queue, std::to_string(k), {kQueueStart + kQueueStep * k, kStreet});
-    hub.shopWaiterPoint.emplace_back(&places);
-    hub.shopLinePoint.emplace_back(&queue);
 }
 
 void BuildRoster(MainSceneContext& ctx) {
@@ -201,10 +204,10 @@ void BuildTenants(MainSceneContext& ctx) {
     RegisterTenantTemplates(ctx, LoadFigures(content), data);
     ctx.hub->moneyFly = kMoneyFlyTemplate;
     BuildPaths(ctx);
-    BuildShop(ctx, data, "Cafe", {std::begin(kCafeCounters), std::end(kCafeCounters)},
-              kLargestLineLevel[0], ctx.hub->waiterAniCafe);
-    BuildShop(ctx, data, "Dining", {std::begin(kDiningCounters), std::end(kDiningCounters)},
-              kLargestLineLevel[1], ctx.hub->waiterAniDining);
+    const Waiters waiters = LoadWaiters(
+        content, {data.lineValue * kHighestLineLevel[0], data.lineValue * kHighestLineLevel[1]});
+    BuildShop(ctx, waiters, 0, ctx.hub->waiterAniCafe);
+    BuildShop(ctx, waiters, 1, ctx.hub->waiterAniDining);
     BuildRoster(ctx);
 }
 

@@ -21,21 +21,7 @@ engine::Vec2 ReadPair(const ContentReader& r, const char* field, const std::stri
 }
 
 FigureClip ReadClip(const ContentReader& clip, std::string_view name) {
-    FigureClip c;
-    c.drawings = clip.Int("drawings");
-    if (c.drawings < 1)
-        clip.Fail("drawings", "must be at least 1, is " + std::to_string(c.drawings));
-    c.sequence = clip.IntArray("sequence", 1);
-    for (std::size_t i = 0; i < c.sequence.size(); ++i) {
-        if (c.sequence[i] < 0 || c.sequence[i] >= c.drawings) {
-            clip.Fail("sequence[" + std::to_string(i) + "]",
-                      "is " + std::to_string(c.sequence[i]) + " but the clip has drawings 0 to " +
-                          std::to_string(c.drawings - 1));
-        }
-    }
-    c.fps = clip.Float("fps");
-    if (!(c.fps > 0)) clip.Fail("fps", "must be above 0");
-    c.loop = clip.Bool("loop");
+    const FigureClip c = ReadFigureClip(clip);
     if (c.loop && EndsAPose(name)) {
         clip.Fail("loop", "must be false: the end of this pose starts the tenant's next one");
     }
@@ -89,6 +75,25 @@ Figures ReadFigures(const engine::ContentLibrary& content, Problems& problems) {
 
 }  // namespace
 
+FigureClip ReadFigureClip(const ContentReader& clip) {
+    FigureClip c;
+    c.drawings = clip.Int("drawings");
+    if (c.drawings < 1)
+        clip.Fail("drawings", "must be at least 1, is " + std::to_string(c.drawings));
+    c.sequence = clip.IntArray("sequence", 1);
+    for (std::size_t i = 0; i < c.sequence.size(); ++i) {
+        if (c.sequence[i] < 0 || c.sequence[i] >= c.drawings) {
+            clip.Fail("sequence[" + std::to_string(i) + "]",
+                      "is " + std::to_string(c.sequence[i]) + " but the clip has drawings 0 to " +
+                          std::to_string(c.drawings - 1));
+        }
+    }
+    c.fps = clip.Float("fps");
+    if (!(c.fps > 0)) clip.Fail("fps", "must be above 0");
+    c.loop = clip.Bool("loop");
+    return c;
+}
+
 bool EndsAPose(std::string_view clip) {
     return clip.starts_with("pose_") && clip != kSleepClip && clip != kEventClip;
 }
@@ -96,14 +101,22 @@ bool EndsAPose(std::string_view clip) {
 engine::AnimationClip Figures::Clip(int look, std::string_view name, std::string endMessage) const {
     const auto it = clips.find(name);
     assert(it != clips.end() && "figure clips are checked at load");
-    const FigureClip& clip = it->second;
-    const std::vector<std::string> drawings = engine::FrameNames(
-        "tenant/look" + std::to_string(look) + "/" + std::string(name), clip.drawings);
+    return AnimationOf(it->second, "tenant/look" + std::to_string(look) + "/" + std::string(name),
+                       std::move(endMessage));
+}
+
+engine::AnimationClip AnimationOf(const FigureClip& clip, std::string_view prefix,
+                                  std::string endMessage) {
+    const std::vector<std::string> drawings = engine::FrameNames(prefix, clip.drawings);
     std::vector<std::string> frames;
     frames.reserve(clip.sequence.size());
     for (int d : clip.sequence)
         frames.push_back(drawings[static_cast<std::size_t>(d)]);
     return engine::AnimationClip(std::move(frames), clip.fps, clip.loop, std::move(endMessage));
+}
+
+engine::AnimationClip FirstDrawing(const engine::AnimationClip& clip) {
+    return engine::AnimationClip({clip.frames.front()}, clip.framesPerSecond, true);
 }
 
 Figures LoadFigures(const engine::ContentLibrary& content) {

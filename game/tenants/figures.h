@@ -17,7 +17,8 @@
 
 namespace engine {
 class ContentLibrary;
-}
+class ContentReader;
+}  // namespace engine
 
 namespace game {
 
@@ -40,6 +41,13 @@ struct Figures {
     engine::AnimationClip Clip(int look, std::string_view name, std::string endMessage = {}) const;
 };
 
+// A clip as the animator plays it: drawing d of the clip is sprite prefix + d; a non-looping
+// clip sends `endMessage` to its node when it ends.
+engine::AnimationClip AnimationOf(const FigureClip& clip, std::string_view prefix,
+                                  std::string endMessage = {});
+// The clip's first drawing, held: what a figure shows before its clip is asked for.
+engine::AnimationClip FirstDrawing(const engine::AnimationClip& clip);
+
 inline constexpr int kFigureLooks = 16;
 
 // Every clip the game plays. The sleeping pose and the event pose loop until the schedule
@@ -51,6 +59,10 @@ inline constexpr std::array<std::string_view, 20> kFigureClips = {
     "pose_bath",    "pose_kitchen",   "pose_deco",   "pose_sleep",  "pose_event"};
 inline constexpr std::string_view kSleepClip = "pose_sleep";
 inline constexpr std::string_view kEventClip = "pose_event";
+
+// Reads one clip: drawings, a sequence inside them, a speed above 0 and whether it loops.
+// Throws a ContentError naming the field. Waiters' clips are read the same way.
+FigureClip ReadFigureClip(const engine::ContentReader& clip);
 
 // Whether a clip is a pose whose end moves the tenant on to its next pose; such a clip must
 // not loop, or the tenant would hold it for ever.

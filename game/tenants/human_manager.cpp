@@ -500,14 +500,6 @@ void HumanManager::LeaveShop() {
     if (freed) CallQueueHead();
 }
 
-bool HumanManager::IsAtShop() const {
-    const GameManager* hub = gameManager.Get();
-    if (!hub) return false;
-    const auto mine = [this](const engine::Ref<HumanManager>& r) { return r.Get() == this; };
-    return std::any_of(hub->lineList.begin(), hub->lineList.end(), mine) ||
-           std::any_of(hub->nowTradeList.begin(), hub->nowTradeList.end(), mine);
-}
-
 // --- Helpers ---
 
 engine::Animator* HumanManager::Waiter(int type, int place) const {

@@ -44,8 +44,6 @@ public:
     void LeaveShop();
     // Hides every look of the figure (its opinion canvas stays) and shows `look`.
     void ShowOnly(engine::Node* look);
-    // Whether the figure stands in the queue or is being served.
-    bool IsAtShop() const;
 
     engine::Ref<engine::Animator> anima;  // the walking look's counter animations
     HumanState humanState = HumanState::CheckIn;

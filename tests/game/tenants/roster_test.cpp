@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tween/tweens.h"
+#include "game/building/camera_move.h"
 #include "game/tenants/human_opnion.h"
 #include "tests/game/tenants/tenant_scene.h"
 
@@ -175,6 +176,23 @@ TEST_F(RosterTest, ASignedTenantWalksInAndBecomesAResidentTenSecondsLater) {
     EXPECT_EQ(figure->Parent(), s.Slot(17).animationParent.Get());
     EXPECT_EQ(s.Roster().JobNames(), std::vector<std::string>{"Model"});
     EXPECT_EQ(s.Whereabouts(17), "home");
+}
+
+// In the tutorial the camera follows the newcomer in; once it arrives the view is the
+// player's again.
+TEST_F(RosterTest, TheTutorialsCameraLetsGoOfTheNewcomerWhenItArrives) {
+    StoreTower(harness, {}, Hours(19));
+    TenantScene s(harness);
+    s.Hub().isGuide = true;
+    engine::Node* figure = s.SignIn({0, HumanJob::Gourmet});
+    CameraMove& camera = *CameraMove::Instance(s.Scene());
+    camera.GetNode().SetParent(*figure);
+    camera.SetEnabled(false);
+    s.StepSeconds(19);  // unit 0 walks in for at most 18 seconds
+    EXPECT_EQ(camera.GetNode().Parent(), &s.Scene().Root());
+    EXPECT_TRUE(camera.Enabled());
+    EXPECT_FALSE(engine::IsTweening(camera.GetNode()));
+    EXPECT_EQ(camera.GetNode().Position().x, s.Walker(0).tutorialView.x);
 }
 
 // Kicked out while walking in: the walk and the move-in end with the figure.

@@ -11,8 +11,10 @@
 #include "engine/render/animator.h"
 #include "engine/time/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/tenants/human_opnion.h"
+#include "game/ui/canvas_controll.h"
 #include "tests/game/tenants/tenant_scene.h"
 
 namespace game {
@@ -271,6 +273,10 @@ TEST_F(EventTest, AnEventPendingAtTheLastStopStartsAtTheTenantsNextPose) {
         "event");
     EXPECT_TRUE(EventButton(s).ActiveSelf());
     EXPECT_TRUE(tenant.human->GetComponent<HumanOpnion>()->EventButtonNode()->ActiveSelf());
+    // The tenant's own button asks the player to talk.
+    engine::Node& own = *tenant.human->GetComponent<HumanOpnion>()->EventButtonNode();
+    EXPECT_TRUE(own.GetComponent<engine::Button>()->Click());
+    EXPECT_TRUE(CanvasControll::Instance(s.Scene())->IsPageOpen(PanelName::eventConfirm));
     // Another random event changes nothing; the schedule does not reach the tenant.
     s.Hub().SetRandomEventStartObserver();
     EXPECT_FALSE(s.Slot(2).isEvent);

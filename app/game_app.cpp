@@ -53,8 +53,8 @@ int RoomsBuilt(const game::ConstManager& resources) {
 
 // The share of good opinions among all recorded, as the satisfaction rating rounds it.
 std::string Satisfaction(const engine::PreferenceStore& prefs) {
-    const int good = prefs.GetInt(game::keys::kGoodCommon, 0);
-    const int all = prefs.GetInt(game::keys::kAllCommon, 0);
+    const int good = game::Read(prefs, game::keys::kGoodCommon);
+    const int all = game::Read(prefs, game::keys::kAllCommon);
     const float share =
         all > 0 ? engine::RoundTo2(static_cast<double>(static_cast<float>(good) / all)) : 0.f;
     return engine::FormatShortest(share * 100.f) + "% (" + std::to_string(good) + " good of " +

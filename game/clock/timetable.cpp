@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "game/core/sleep_observer.h"
+
 namespace game {
 
 namespace {
@@ -77,6 +79,20 @@ TenantNotice StartUpNotice(HumanJob kind, int minuteOfDay) {
     };
     return LatestState(kTenantTimetable, minuteOfDay, minuteOf, lasting)
         .value_or(TenantNotice::WakeUp);
+}
+
+void TellStartUpState(SleepObserver& tenant, HumanJob kind, int minuteOfDay) {
+    switch (StartUpNotice(kind, minuteOfDay)) {
+        case TenantNotice::Sleep:
+            tenant.SleepNotify(kind);
+            break;
+        case TenantNotice::GoToWork:
+            tenant.GoToWork(kind, true);
+            break;
+        default:
+            tenant.WakeUp(kind);
+            break;
+    }
 }
 
 }  // namespace game

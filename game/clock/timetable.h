@@ -80,4 +80,9 @@ bool IsShopOpenAt(int minuteOfDay);
 // WakeUp (at home and up) or GoToWork (out at work). Adverts and shop trips do not last.
 TenantNotice StartUpNotice(HumanJob kind, int minuteOfDay);
 
+class SleepObserver;
+// Tells one tenant of the kind what the start-up state tells its whole kind at this minute of
+// the day: a newcomer gets up, goes to sleep or is at work, and nobody else is told anything.
+void TellStartUpState(SleepObserver& tenant, HumanJob kind, int minuteOfDay);
+
 }  // namespace game

@@ -344,10 +344,9 @@ void HumanManager::Shopping() {
     GameManager* hub = gameManager.Get();
     if (!hub) return;
     engine::PreferenceStore& prefs = *GetServices().prefs;
-    buildState =
-        std::clamp(prefs.GetInt(keys::kBuildLevel, keys::kBuildLevelForConstruction), 0, 2);
-    waiters = std::max(0, prefs.GetInt(keys::kHasWaiterNum, 0));
-    if (waiters > 0 && prefs.GetInt(keys::kIsBuilding, 0) != 1 && buildState != 0) {
+    buildState = Read(prefs, keys::kBuildLevel);
+    waiters = Read(prefs, keys::kHasWaiterNum);
+    if (waiters > 0 && Read(prefs, keys::kIsBuilding) != 1 && buildState != 0) {
         Face(walkBack, 1);
         ShopOpen(buildState);
         return;
@@ -382,7 +381,7 @@ void HumanManager::ShopOpen(int type) {
         JoinQueue(type, queued);
         return;
     }
-    buildState = std::clamp(GetServices().prefs->GetInt(keys::kBuildLevel, 0), 0, 2);
+    buildState = Read(*GetServices().prefs, keys::kBuildLevel);
     if (opnion) opnion->ShopOpnion(true, buildState, roomNumber);
     LeaveTheShop();
 }
@@ -515,11 +514,19 @@ engine::Node* HumanManager::ShopPlace(const std::vector<engine::Ref<engine::Node
 }
 
 void HumanManager::LoadFoodsLevel() {
-    const std::vector<int> stored = GetServices().save->Load(
-        keys::kFoodsLevel, std::vector<int>(foodsLevel.begin(), foodsLevel.end()));
-    if (stored.size() < foodsLevel.size()) return;  // not what the shop writes: keep ours
-    for (std::size_t i = 0; i < foodsLevel.size(); ++i)
-        foodsLevel[i] = std::max(0, stored[i]);
+    const std::vector<int> stored = Read(*GetServices().save, keys::kFoodsLevel);
+    std::copy(stored.begin(), stored.end(), foodsLevel.begin());
+}
+
+void HumanManager::CheckWiring(WiringCheck& check) const {
+    check.Need(anima, "HumanManager.anima");
+    check.Need(stand, "HumanManager.stand");
+    check.Need(walkBack, "HumanManager.walkBack");
+    check.Need(checkIn, "HumanManager.checkIn");
+    check.Need(clean, "HumanManager.clean");
+    check.Need(straight, "HumanManager.straight");
+    check.Need(bag, "HumanManager.bag");
+    check.Need(opnion, "HumanManager.opnion");
 }
 
 void HumanManager::ShowOnly(engine::Node* look) {

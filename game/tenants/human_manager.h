@@ -16,6 +16,7 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 #include "game/core/types.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Animator;
@@ -29,7 +30,7 @@ class GameManager;
 class HumanMove;
 class HumanOpnion;
 
-class HumanManager : public engine::Component {
+class HumanManager : public engine::Component, public Wired {
 public:
     // Coins one sale pays: 40 per food level, but 68 for the dining hall's first food level.
     // type is the public building's stage: 1 cafe, 2 dining hall.
@@ -44,6 +45,7 @@ public:
     void LeaveShop();
     // Hides every look of the figure (its opinion canvas stays) and shows `look`.
     void ShowOnly(engine::Node* look);
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Animator> anima;  // the walking look's counter animations
     HumanState humanState = HumanState::CheckIn;

@@ -43,7 +43,7 @@ void HumanMove::Start() {
     if (HasTenant()) {
         humanManager = human->GetComponent<HumanManager>();
         // An event that was pending when the game stopped resumes at the next pose.
-        if (GetServices().prefs->GetInt(keys::kEventHappened, keys::kNoEvent) == roomNum) {
+        if (Read(*GetServices().prefs, keys::kEventHappened) == roomNum) {
             if (GameManager* hub = GameManager::Instance(GetScene())) hub->eventRoomNum = roomNum;
             SetRandomEvent();
         }
@@ -236,11 +236,11 @@ void HumanMove::SetRandomEvent() {
     GameManager* hub = GameManager::Instance(GetScene());
     if (!hub || !HasTenant() || humanState != HumanState::RoomMove || hub->isEvent) return;
     engine::PreferenceStore& prefs = *GetServices().prefs;
-    const bool stored = prefs.GetInt(keys::kEventHappened, keys::kNoEvent) == roomNum;
+    const bool stored = Read(prefs, keys::kEventHappened) == roomNum;
     isEvent = Draw(0, 10) > 6 || stored;
     hub->isEvent = isEvent;
     hub->eventHuman = this;
-    prefs.SetInt(keys::kEventHappened, isEvent ? roomNum : keys::kNoEvent);
+    Write(prefs, keys::kEventHappened, isEvent ? roomNum : keys::kNoEvent);
 }
 
 void HumanMove::SetEventState(bool isEnd) {
@@ -261,7 +261,7 @@ void HumanMove::SetEventState(bool isEnd) {
             hub->eventRoomNum = roomNum;
         }
     } else {
-        GetServices().prefs->SetInt(keys::kEventHappened, keys::kNoEvent);
+        Write(*GetServices().prefs, keys::kEventHappened, keys::kNoEvent);
         Register();
         eventStarted_ = false;
         if (animator) animator->SetInteger("eventStand", 0);
@@ -325,6 +325,10 @@ void HumanMove::Vacate() {
     human = nullptr;
     animationParent = nullptr;
     humanManager = nullptr;
+}
+
+void HumanMove::CheckWiring(WiringCheck& check) const {
+    check.Need(eventBtn, "HumanMove.eventBtn");
 }
 
 int HumanMove::Unit() const {

@@ -17,6 +17,7 @@
 #include "engine/time/routine.h"
 #include "game/core/sleep_observer.h"
 #include "game/core/types.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Node;
@@ -27,7 +28,7 @@ namespace game {
 class ConstManager;
 class HumanManager;
 
-class HumanMove : public engine::Component, public SleepObserver {
+class HumanMove : public engine::Component, public SleepObserver, public Wired {
 public:
     // --- The clock's notices (each ignores other kinds) ---
     void SleepNotify(HumanJob job) override;
@@ -58,6 +59,7 @@ public:
     void Vacate();
     // The unit of the room: 0 for rooms 0..7, 1 for 8..15, 2 above.
     int Unit() const;
+    void CheckWiring(WiringCheck& check) const override;
 
     int roomNum = 0;
     HumanState humanState = HumanState::CheckIn;

@@ -12,6 +12,7 @@
 #include "engine/time/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/data_manager.h"
@@ -143,6 +144,13 @@ engine::Node* HumanOpnion::EventButtonNode() const {
     return button ? &button->GetNode() : nullptr;
 }
 
+void HumanOpnion::CheckWiring(WiringCheck& check) const {
+    check.Need(canvas, "HumanOpnion.canvas");
+    check.Need(opnionPop, "HumanOpnion.opnionPop");
+    check.Need(opnionText, "HumanOpnion.opnionText");
+    check.Need(eventBtn, "HumanOpnion.eventBtn");
+}
+
 void HumanOpnion::EventOnClick() {
     if (CanvasControll* c = CanvasControll::Instance(GetScene())) c->EventConfirmPanel(true);
 }
@@ -186,16 +194,15 @@ void HumanOpnion::ShowShopOpnion() {
     GameManager* hub = GameManager::Instance(GetScene());
     const int r = GetServices().random->Range(0, 10);
     const DataManager& data = hub->dataManager;
-    if (buildLevel == 0 || GetServices().prefs->GetInt(keys::kIsBuilding, 0) == 1) {
+    if (buildLevel == 0 || Read(*GetServices().prefs, keys::kIsBuilding) == 1) {
         // Nowhere to eat: a complaint every time.
         buildTexts = EntryOr(data.unBuildTalk, language);
         isGoodOpnion = 0;
         shopSpeakType = "unBuild";
     } else if (!isNoneLine) {
         if (r != kFoodCommentDraw) return;
-        const std::vector<int> stored = GetServices().save->Load(
-            keys::kFoodsLevel, std::vector<int>(foodsLevel.begin(), foodsLevel.end()));
-        if (!stored.empty()) foodsLevel[0] = stored[0];
+        const std::vector<int> stored = Read(*GetServices().save, keys::kFoodsLevel);
+        std::copy(stored.begin(), stored.end(), foodsLevel.begin());
         const int food = foodsLevel[0];
         talkNum = FoodTalk(food);
         isGoodOpnion = food > 7 ? 1 : 0;
@@ -250,12 +257,12 @@ void HumanOpnion::SetOpnionMessage(bool isShop) {
                  mark[isGoodOpnion == 1 ? 1 : 0]);
     }
     engine::PreferenceStore& prefs = *GetServices().prefs;
-    goodCommonNum = prefs.GetInt(keys::kGoodCommon, 0) + (isGoodOpnion == 1 ? 1 : 0);
-    allCommonNum = prefs.GetInt(keys::kAllCommon, 0) + 1;
-    prefs.SetInt(keys::kGoodCommon, goodCommonNum);
-    prefs.SetInt(keys::kAllCommon, allCommonNum);
+    goodCommonNum = Read(prefs, keys::kGoodCommon) + (isGoodOpnion == 1 ? 1 : 0);
+    allCommonNum = Read(prefs, keys::kAllCommon) + 1;
+    Write(prefs, keys::kGoodCommon, std::min(goodCommonNum, keys::kMaxCount));
+    Write(prefs, keys::kAllCommon, std::min(allCommonNum, keys::kMaxCount));
     canvasControll->ScrollBarToBottom(true);
-    if (auto* rating = As<SatisfactionRating>(hub->satisfy)) rating->CalculateSatisfy();
+    if (SatisfactionRating* rating = hub->satisfy.Get()) rating->CalculateSatisfy();
 }
 
 void HumanOpnion::TrimList(engine::Node& list) const {

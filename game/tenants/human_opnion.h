@@ -14,6 +14,7 @@
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
 #include "game/core/room_detail.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ namespace game {
 class OpnionUi;
 struct DataManager;
 
-class HumanOpnion : public engine::Component {
+class HumanOpnion : public engine::Component, public Wired {
 public:
     // A room comment's text and mark as drawn for a talk type and furniture level.
     struct RoomComment {
@@ -53,6 +54,7 @@ public:
     // The tenant's event button: asks the player to talk.
     void EventOnClick();
     engine::Node* EventButtonNode() const;
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Canvas> canvas;
     std::string roomNumText;

@@ -9,39 +9,20 @@
 #include "engine/store/save_store.h"
 #include "engine/time/world.h"
 #include "game/clock/time_controll.h"
+#include "game/clock/timetable.h"
 #include "game/core/const_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_keys.h"
+#include "game/core/stored_record.h"
+#include "game/tenants/figures.h"
 #include "game/tenants/human_manager.h"
 #include "game/tenants/human_move.h"
 
 namespace game {
 
-namespace {
-
-constexpr int kLookNumbers = 16;
-constexpr int kLookVariants = 4;
-constexpr int kNameNumbers = 15;
-
-const char* JobName(HumanJob job) {
-    return kHumanJobNames[static_cast<int>(job)];
-}
-
-}  // namespace
-
 InitHumanMove* InitHumanMove::Instance(const engine::Scene& scene) {
     return scene.Instance<InitHumanMove>();
-}
-
-bool InitHumanMove::IsUsableRecord(RoomDetail& record) {
-    if (record.humanJob < 0 || record.humanJob >= kTenantKinds || record.humanSex < 0 ||
-        record.humanSex >= kLookVariants || record.humanName < 0 ||
-        record.humanName >= kNameNumbers) {
-        return false;
-    }
-    record.humanNum = LookNumber(record.humanJob, record.humanSex);
-    return record.humanNum >= 0 && record.humanNum < kLookNumbers;
 }
 
 // Restores before any first frame, so every schedule starts with its tenant in place.
@@ -55,23 +36,22 @@ void InitHumanMove::Awake() {
     }
 }
 
-RoomDetail InitHumanMove::LoadRecord(int room) const {
-    return GetServices().save->Load(keys::RoomDetail(room), roomHumanDetail[room]);
+std::optional<RoomDetail> InitHumanMove::StoredRecord(int room) const {
+    std::optional<RoomDetail> record = Read(*GetServices().save, keys::kRoomDetail, room);
+    if (record) record->humanNum = LookNumber(record->humanJob, record->humanSex);
+    return record;
 }
 
 void InitHumanMove::Restore(int room) {
-    if (!GetServices().save->KeyExists(keys::RoomDetail(room))) {
-        roomHumanDetail[room].isFull = false;
-        return;
-    }
-    RoomDetail record = LoadRecord(room);
+    const std::optional<RoomDetail> stored = StoredRecord(room);
     HumanMove* slot = Slot(room);
-    if (!record.isFull || !slot || !IsUsableRecord(record)) {
-        record.isFull = false;  // a record that cannot be a tenant leaves the room empty
-        roomHumanDetail[room] = record;
+    if (!stored || !slot) {
+        roomHumanDetail[room].isFull = false;  // no record that can be a tenant: empty
         return;
     }
-    roomHumanDetail[room] = record;
+    roomHumanDetail[room] = *stored;
+    if (!stored->isFull) return;
+    const RoomDetail& record = *stored;
     slot->humanState = HumanState::RoomMove;
     engine::Node* poses = MakePoseSet(*slot, record.humanNum);
     GameManager* hub = GameManager::Instance(GetScene());
@@ -107,18 +87,14 @@ void InitHumanMove::AddResident(HumanMove& slot) {
 }
 
 void InitHumanMove::NoteJob(HumanJob kind) {
-    const std::string name = JobName(kind);
-    if (std::find(humanJob.begin(), humanJob.end(), name) == humanJob.end())
-        humanJob.push_back(name);
+    if (std::find(humanJob.begin(), humanJob.end(), kind) == humanJob.end())
+        humanJob.push_back(kind);
 }
 
 void InitHumanMove::InstantiateHumanAction(int num, int humanType) {
     HumanMove* slot = Slot(num);
     if (!slot || !slot->HasTenant()) return;
-    if (GetServices().save->KeyExists(keys::RoomDetail(num))) {
-        RoomDetail record = LoadRecord(num);
-        if (IsUsableRecord(record)) roomHumanDetail[num] = record;
-    }
+    if (std::optional<RoomDetail> record = StoredRecord(num)) roomHumanDetail[num] = *record;
     engine::Node* poses = MakePoseSet(*slot, humanType);
     if (!poses) return;
     engine::Node& figure = *slot->human;
@@ -135,18 +111,16 @@ void InitHumanMove::InstantiateHumanAction(int num, int humanType) {
         return;
     }
     // Only the newcomer takes the state of the hour; the others go on with their day.
-    const int hour = time ? time->hours : 0;
-    switch (TimeControll::StartState(slot->humanJob, hour)) {
-        case TimeControll::HourState::Sleep:
-            slot->SleepNotify(slot->humanJob);
-            break;
-        case TimeControll::HourState::WakeUp:
-            slot->WakeUp(slot->humanJob);
-            break;
-        case TimeControll::HourState::GoToWork:
-            slot->GoToWork(slot->humanJob, true);
-            break;
-    }
+    const int minuteOfDay = time ? time->hours * 60 + time->minute : 0;
+    TellStartUpState(*slot, slot->humanJob, minuteOfDay);
+}
+
+void InitHumanMove::CheckWiring(WiringCheck& check) const {
+    check.Need(time, "InitHumanMove.time");
+    check.NeedAll(slots, "InitHumanMove.slots");
+    if (slots.size() != static_cast<std::size_t>(kRoomCount)) check.Missing("a slot per room");
+    if (humanTypeMoves.size() != static_cast<std::size_t>(kFigureLooks))
+        check.Missing("a pose set per look");
 }
 
 bool InitHumanMove::IsWorkTime(HumanJob kind) const {
@@ -164,23 +138,19 @@ bool InitHumanMove::IsWorkTime(HumanJob kind) const {
     return false;
 }
 
-void InitHumanMove::KickOutTenant() {
-    if (GameManager* hub = GameManager::Instance(GetScene())) variables = hub->variable;
-    ConstManager* resources = variables.Get();
-    if (!resources) return;
-    const int room = resources->roomNum;
+void InitHumanMove::KickOutTenant(int room) {
     HumanMove* slot = Slot(room);
     if (!slot) return;
     RoomDetail& record = roomHumanDetail[room];
     record.isFull = false;
-    GetServices().save->Save(keys::RoomDetail(room), record);
+    Write(*GetServices().save, keys::kRoomDetail, room, record);
     const engine::Ref<engine::Node> figure = slot->human;
     const engine::Ref<engine::Node> poses = slot->animationParent;
     slot->Vacate();
     std::erase_if(humanMoves,
                   [slot](const engine::Ref<HumanMove>& m) { return !m || m.Get() == slot; });
     const bool knownKind = record.humanJob >= 0 && record.humanJob < kTenantKinds;
-    job = JobName(knownKind ? static_cast<HumanJob>(record.humanJob) : slot->humanJob);
+    job = knownKind ? static_cast<HumanJob>(record.humanJob) : slot->humanJob;
     // Gone at once, so nothing of the tenant acts again this frame.
     for (const auto& node : {figure, poses}) {
         if (engine::Node* n = node.Get()) engine::DestroyImmediate(*n);

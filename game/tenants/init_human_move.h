@@ -8,6 +8,7 @@
 // Each room has a slot (a node with the room's HumanMove); a resident's pose set is a child of
 // its slot and the figure is the pose set's last child.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/core/ports.h"
 #include "game/core/room_detail.h"
 #include "game/core/types.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Node;
@@ -27,34 +29,37 @@ class ConstManager;
 class HumanMove;
 class TimeControll;
 
-class InitHumanMove : public engine::Component, public TenantRoster, public TenantEviction {
+class InitHumanMove : public engine::Component,
+                      public TenantRoster,
+                      public TenantEviction,
+                      public Wired {
 public:
     static InitHumanMove* Instance(const engine::Scene& scene);
 
     // Makes the figure that walked into slot `num` a resident with the pose set of look
     // `humanType`, and puts it into the state of the hour.
     void InstantiateHumanAction(int num, int humanType);
-    // Removes the tenant of the selected room (ConstManager.roomNum) for good.
-    void KickOutTenant() override;
+    // Removes a room's tenant for good: the record is marked gone and saved, the tenant leaves
+    // the scene. The kick-out action writes the room's state.
+    void KickOutTenant(int room) override;
 
     // --- What the clock reads ---
-    const std::vector<std::string>& JobNames() const override { return humanJob; }
+    const std::vector<HumanJob>& JobList() const override { return humanJob; }
     std::vector<HumanJob> ResidentJobs() const override;
+
+    void CheckWiring(WiringCheck& check) const override;
 
     // The record of a room's tenant; an empty record for a room out of range.
     const RoomDetail& Record(int room) const;
     // The schedule of a room's slot, or null.
     HumanMove* Slot(int room) const;
-    // Whether a record read from the store can be a tenant: kind, look and name in range. The
-    // look number is repaired from kind and variant, which the figure is made from.
-    static bool IsUsableRecord(RoomDetail& record);
 
-    std::vector<std::string> humanTypeMoves;  // pose-set templates by look number
-    std::vector<RoomDetail> roomHumanDetail;  // by room
-    engine::Ref<engine::Node> tenant;         // the figure created last
-    std::string job;
+    std::vector<std::string> humanTypeMoves;         // pose-set templates by look number
+    std::vector<RoomDetail> roomHumanDetail;         // by room
+    engine::Ref<engine::Node> tenant;                // the figure created last
+    HumanJob job = HumanJob::Gourmet;                // the kind of the tenant kicked out last
     std::vector<engine::Ref<HumanMove>> humanMoves;  // residents, in the order they came
-    std::vector<std::string> humanJob;               // each kind present, once
+    std::vector<HumanJob> humanJob;                  // each kind present, once, in arrival order
     engine::Ref<TimeControll> time;
     engine::Ref<ConstManager> variables;
     std::vector<engine::Ref<HumanMove>> slots;  // by room
@@ -68,7 +73,9 @@ private:
     engine::Node* MakePoseSet(HumanMove& slot, int look);
     void AddResident(HumanMove& slot);
     void NoteJob(HumanJob job);
-    RoomDetail LoadRecord(int room) const;
+    // The stored record of a room, checked; its look number follows its kind and variant,
+    // which the figure is made from.
+    std::optional<RoomDetail> StoredRecord(int room) const;
 };
 
 }  // namespace game

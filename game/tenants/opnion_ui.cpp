@@ -42,6 +42,13 @@ void OpnionUi::Fill(const std::string& portrait, const std::string& room, const 
     isShop = shop;
 }
 
+void OpnionUi::CheckWiring(WiringCheck& check) const {
+    check.Need(opnionText, "OpnionUi.opnionText");
+    check.Need(head, "OpnionUi.head");
+    check.Need(roomNum, "OpnionUi.roomNum");
+    check.Need(mark, "OpnionUi.mark");
+}
+
 void OpnionUi::OnEnable() {
     Translate();
 }

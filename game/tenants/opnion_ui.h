@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/core/wiring.h"
 
 namespace engine {
 class Image;
@@ -15,13 +16,14 @@ class Text;
 
 namespace game {
 
-class OpnionUi : public engine::Component {
+class OpnionUi : public engine::Component, public Wired {
 public:
     // Fills the entry as the opinion was recorded.
     void Fill(const std::string& portrait, const std::string& room, const std::string& text,
               std::string type, int dataNum, bool shop, const std::string& markSprite);
     // Shows the entry's text in the current language; an entry of no known type keeps its text.
     void Translate();
+    void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Text> opnionText;
     engine::Ref<engine::Image> head;

@@ -101,7 +101,7 @@ protected:
         tenant.StopRoutine("SetTargetAnima");
         opinion = tenant.human->GetComponent<HumanOpnion>();
     }
-    int Stored(std::string_view key) { return harness.Prefs().GetInt(key, 0); }
+    int Stored(const PrefKey<int>& key) { return Read(harness.Prefs(), key); }
     OpnionUi& Entry(int i) { return *list->Child(i)->GetComponent<OpnionUi>(); }
 
     Harness harness;

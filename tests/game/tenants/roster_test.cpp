@@ -30,11 +30,11 @@ TEST_F(RosterTest, RestoresOnlyTheRoomsWhoseStoredRecordIsFull) {
     StoreTower(harness, {{0, HumanJob::Model}}, Hours(12));
     RoomDetail gone = testing_tenants::RecordOf({3, HumanJob::Worker});
     gone.isFull = false;
-    harness.Saves().Save(keys::RoomDetail(3), gone);
+    harness.Saves().Save(keys::kRoomDetail.Name(3), gone);
     TenantScene s(harness);
 
     EXPECT_EQ(s.Roster().humanMoves.size(), 1u);
-    EXPECT_EQ(s.Roster().JobNames(), std::vector<std::string>{"Model"});
+    EXPECT_EQ(s.Roster().JobList(), std::vector<HumanJob>{HumanJob::Model});
     EXPECT_EQ(s.Hub().ObserverCount(), 1);
     HumanMove& resident = s.Slot(0);
     ASSERT_TRUE(resident.HasTenant());
@@ -54,10 +54,10 @@ TEST_F(RosterTest, ARecordOutOfRangeIsNoTenantAndAWrongLookIsRepaired) {
     StoreTower(harness, {{0, HumanJob::Student, 2}, {1, HumanJob::Worker}}, Hours(12));
     RoomDetail wrongLook = testing_tenants::RecordOf({0, HumanJob::Student, 2});
     wrongLook.humanNum = 3;
-    harness.Saves().Save(keys::RoomDetail(0), wrongLook);
+    harness.Saves().Save(keys::kRoomDetail.Name(0), wrongLook);
     RoomDetail noKind = testing_tenants::RecordOf({1, HumanJob::Worker});
     noKind.humanJob = 7;
-    harness.Saves().Save(keys::RoomDetail(1), noKind);
+    harness.Saves().Save(keys::kRoomDetail.Name(1), noKind);
     TenantScene s(harness);
 
     ASSERT_TRUE(s.Slot(0).HasTenant());
@@ -71,29 +71,24 @@ TEST_F(RosterTest, AKindStaysListedWhileATenantOfItRemains) {
     StoreTower(harness, {{0, HumanJob::Student}, {1, HumanJob::Worker}, {2, HumanJob::Student, 1}},
                Hours(20));
     TenantScene s(harness);
-    EXPECT_EQ(s.Roster().JobNames(), (std::vector<std::string>{"Student", "Worker"}));
-
-    s.Resources().roomNum = 0;
-    s.Roster().KickOutTenant();
+    EXPECT_EQ(s.Roster().JobList(), (std::vector<HumanJob>{HumanJob::Student, HumanJob::Worker}));
+    s.KickOut(0);
     // The name went and came back after the other kinds still present.
-    EXPECT_EQ(s.Roster().JobNames(), (std::vector<std::string>{"Worker", "Student"}));
+    EXPECT_EQ(s.Roster().JobList(), (std::vector<HumanJob>{HumanJob::Worker, HumanJob::Student}));
     EXPECT_EQ(s.Roster().ResidentJobs(),
               (std::vector<HumanJob>{HumanJob::Worker, HumanJob::Student}));
     EXPECT_EQ(s.Hub().ObserverCount(), 2);
     EXPECT_FALSE(s.Slot(0).HasTenant());
     EXPECT_EQ(s.Slot(0).GetNode().ChildCount(), 0);
-    EXPECT_FALSE(harness.Saves().Load(keys::RoomDetail(0), RoomDetail{}).isFull);
-
-    s.Resources().roomNum = 2;
-    s.Roster().KickOutTenant();
-    EXPECT_EQ(s.Roster().JobNames(), std::vector<std::string>{"Worker"});
+    EXPECT_FALSE(harness.Saves().Load(keys::kRoomDetail.Name(0), RoomDetail{}).isFull);
+    s.KickOut(2);
+    EXPECT_EQ(s.Roster().JobList(), std::vector<HumanJob>{HumanJob::Worker});
 }
 
 TEST_F(RosterTest, ATenantSignedForAVacatedRoomIsRegisteredOnce) {
     StoreTower(harness, {{4, HumanJob::Worker}}, Hours(20));
     TenantScene s(harness);
-    s.Resources().roomNum = 4;
-    s.Roster().KickOutTenant();
+    s.KickOut(4);
     EXPECT_EQ(s.Hub().ObserverCount(), 0);
 
     s.MoveIn({4, HumanJob::Worker, 3});
@@ -174,7 +169,7 @@ TEST_F(RosterTest, ASignedTenantWalksInAndBecomesAResidentTenSecondsLater) {
     s.StepSeconds(10);
     EXPECT_EQ(s.Hub().ObserverCount(), 1);
     EXPECT_EQ(figure->Parent(), s.Slot(17).animationParent.Get());
-    EXPECT_EQ(s.Roster().JobNames(), std::vector<std::string>{"Model"});
+    EXPECT_EQ(s.Roster().JobList(), std::vector<HumanJob>{HumanJob::Model});
     EXPECT_EQ(s.Whereabouts(17), "home");
 }
 
@@ -201,7 +196,7 @@ TEST_F(RosterTest, ATenantKickedOutOnItsWayInNeverMovesIn) {
     TenantScene s(harness);
     const engine::Ref<engine::Node> figure = s.SignIn({3, HumanJob::Student});
     s.StepSeconds(5);
-    s.Roster().KickOutTenant();
+    s.KickOut(3);
     EXPECT_FALSE(figure);
     s.StepSeconds(40);
     EXPECT_EQ(s.Hub().ObserverCount(), 0);

@@ -109,7 +109,7 @@ protected:
         for (int k = 0; k < kFurnitureKinds; ++k) {
             std::vector<int> list(24, 1);
             list[0] = levels[k];
-            harness.Saves().Save(keys::kFurnitureLevelLists[k], list);
+            harness.Saves().Save(keys::kFurnitureLevelLists[k].name, list);
         }
         TenantScene s(harness);
         s.Hub().isEvent = true;
@@ -253,7 +253,7 @@ protected:
 
 TEST_F(EventTest, AnEventPendingAtTheLastStopStartsAtTheTenantsNextPose) {
     StoreTower(harness, {{2, HumanJob::Worker}, {5, HumanJob::Model, 3}}, Hours(19));
-    harness.Prefs().SetInt(keys::kEventHappened, 5);
+    harness.Prefs().SetInt(keys::kEventHappened.name, 5);
     TenantScene s(harness);
     HumanMove& tenant = s.Slot(5);
     EXPECT_TRUE(tenant.isEvent);
@@ -284,7 +284,7 @@ TEST_F(EventTest, AnEventPendingAtTheLastStopStartsAtTheTenantsNextPose) {
     EXPECT_EQ(tenant.humanState, HumanState::RoomMove);
 
     tenant.SetEventState(true);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kEventHappened, 0), keys::kNoEvent);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kEventHappened.name, 0), keys::kNoEvent);
     EXPECT_TRUE(tenant.IsRegistered());
     EXPECT_FALSE(EventButton(s).ActiveSelf());
     EXPECT_EQ(EventButton(s).AnchoredPosition(), rest);
@@ -324,14 +324,13 @@ TEST_P(KickOutMidDayTest, LeavesNothingBehindAndTheNextTenantIsRegisteredOnce) {
     HumanMove& slot = s.Slot(3);
     const engine::Vec2 rest = EventButton(s).AnchoredPosition();
     if (c.eventPending) {
-        harness.Prefs().SetInt(keys::kEventHappened, 3);
+        harness.Prefs().SetInt(keys::kEventHappened.name, 3);
         slot.SetRandomEvent();
         ASSERT_TRUE(slot.isEvent);
     }
     slot.SetTarget();
     s.StepSeconds(c.after);
-    s.Resources().roomNum = 3;
-    s.Roster().KickOutTenant();
+    s.KickOut(3);
     s.StepSeconds(2);
 
     EXPECT_FALSE(slot.HasTenant());

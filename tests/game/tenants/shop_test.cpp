@@ -84,8 +84,8 @@ TEST_F(ShopTest, TwoWaitersServeTwoThreeQueueAndTheSixthIsTurnedAway) {
     EXPECT_EQ(turnedAway.opnionText->GetText(),
               s.Hub().dataManager.unLineTalk[s.Hub().LanguageJudge()]);
     s.StepSeconds(3.6);  // the bubble shows, then the comment is recorded: a bad one
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kAllCommon, 0), 1);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kGoodCommon, 0), 0);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kAllCommon.name, 0), 1);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kGoodCommon.name, 0), 0);
 
     // Each sale takes the walk to the counter, the serving time and the hand-over.
     const float sale = 4 + s.Hub().dataManager.food1Value[1] + 2.6f;
@@ -105,7 +105,7 @@ TEST_F(ShopTest, EveryoneTurnedAwayFromAFullQueueComplains) {
         Arrive(room);  // one served, one queued (lineValue 1), two turned away
     EXPECT_EQ(Queued().size(), 1u);
     s.StepSeconds(3.6);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kAllCommon, 0), 2);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kAllCommon.name, 0), 2);
     ASSERT_TRUE(s.Walker(2).opnion);
     EXPECT_EQ(s.Walker(3).opnion->shopSpeakType, "noLine");
 }
@@ -146,7 +146,7 @@ TEST_F(ShopTest, NoWaitersOrNoShopMeansNoSaleAndAComplaintEachTime) {
     EXPECT_EQ(s.Slot(1).humanState, HumanState::Shop);
     EXPECT_EQ(s.Walker(1).workRoad.Get(), s.Hub().workingToEndPoint[0].Get());
     s.StepSeconds(3.6);
-    EXPECT_EQ(harness.Prefs().GetInt(keys::kAllCommon, 0), 2);
+    EXPECT_EQ(harness.Prefs().GetInt(keys::kAllCommon.name, 0), 2);
     EXPECT_FLOAT_EQ(Coin(), before);
 }
 
@@ -170,8 +170,7 @@ TEST_P(KickOutAtShopTest, LeavesNoEntryAndIsNeverPaid) {
     ASSERT_EQ(Queued(), (std::vector<int>{2, 3}));
     s.StepSeconds(c.after);
     const float before = Coin();
-    s.Resources().roomNum = c.room;
-    s.Roster().KickOutTenant();
+    s.KickOut(c.room);
 
     for (int room : Served())
         EXPECT_NE(room, c.room);

@@ -16,6 +16,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "engine/tween/tweens.h"
+#include "game/building/room_actions.h"
 #include "game/clock/time_controll.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
@@ -63,29 +64,29 @@ inline RoomDetail RecordOf(const Resident& r) {
 inline void StoreTower(Harness& harness, const std::vector<Resident>& residents, int gameTime,
                        int level = 1) {
     engine::PreferenceStore& prefs = harness.Prefs();
-    prefs.SetInt(keys::kIsGuide, 1);
-    prefs.SetInt(keys::kNewIn, 1);
-    prefs.SetInt(keys::kVersion1_1, 1);
-    prefs.SetInt(keys::kGameTime, gameTime);
+    prefs.SetInt(keys::kIsGuide.name, 1);
+    prefs.SetInt(keys::kNewIn.name, 1);
+    prefs.SetInt(keys::kVersion1_1.name, 1);
+    prefs.SetInt(keys::kGameTime.name, gameTime);
     std::vector<int> states(24, static_cast<int>(RoomStates::Nobody));
     for (const Resident& r : residents) {
         states[r.room] = static_cast<int>(RoomStates::Full);
-        harness.Saves().Save(keys::RoomDetail(r.room), RecordOf(r));
+        harness.Saves().Save(keys::kRoomDetail.Name(r.room), RecordOf(r));
     }
-    harness.Saves().Save(keys::kRoomUnlockList, states);
+    harness.Saves().Save(keys::kRoomUnlockList.name, states);
     for (int k = 0; k < kFurnitureKinds; ++k) {
         const int capped = std::min(level, kFurnitureMaxLevels[k]);
-        harness.Saves().Save(keys::kFurnitureLevelLists[k], std::vector<int>(24, capped));
+        harness.Saves().Save(keys::kFurnitureLevelLists[k].name, std::vector<int>(24, capped));
     }
 }
 
 // The public building at `buildLevel` (1 cafe, 2 dining hall) with waiters and shop levels.
 inline void StoreShop(Harness& harness, int buildLevel, int waiters,
                       std::vector<int> foods = {1, 1, 1}) {
-    harness.Prefs().SetInt(keys::kBuildLevel, buildLevel);
-    harness.Prefs().SetInt(keys::kHasWaiterNum, waiters);
-    harness.Prefs().SetInt(keys::kIsBuilding, 0);
-    harness.Saves().Save(keys::kFoodsLevel, foods);
+    harness.Prefs().SetInt(keys::kBuildLevel.name, buildLevel);
+    harness.Prefs().SetInt(keys::kHasWaiterNum.name, waiters);
+    harness.Prefs().SetInt(keys::kIsBuilding.name, 0);
+    harness.Saves().Save(keys::kFoodsLevel.name, foods);
 }
 
 class TenantScene {
@@ -119,8 +120,13 @@ public:
     // A newcomer at the start of its check-in walk: as the check-in panel creates it.
     engine::Node* SignIn(const Resident& r) {
         StoreRecord(r);
-        Resources().roomNum = r.room;
+        Resources().SelectRoom(r.room);
         return CreateFigure(r, true);
+    }
+
+    // The player's kick-out of a room's tenant, through its checked action.
+    void KickOut(int room) {
+        EXPECT_TRUE(KickOutTenantAction(Hub(), room).Run().Allowed()) << "room " << room;
     }
 
     // Frames of a tenth of a second until the clock shows h:m.
@@ -154,9 +160,9 @@ private:
 
     void StoreRecord(const Resident& r) {
         RoomDetail record = RecordOf(r);
-        harness_.Saves().Save(keys::RoomDetail(r.room), record);
+        harness_.Saves().Save(keys::kRoomDetail.Name(r.room), record);
         Roster().roomHumanDetail[r.room] = record;
-        Resources().roomUnlockList[r.room] = static_cast<int>(RoomStates::Full);
+        Resources().SetRoomState(r.room, RoomStates::Full);
     }
 
     engine::Node* CreateFigure(const Resident& r, bool walksIn) {

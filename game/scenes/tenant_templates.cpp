@@ -44,7 +44,7 @@ constexpr int kCoinsOrder = 2;
 // The bubble's world canvas: 0.01 world units per canvas unit. The bubble's tail is at its
 // lower left, so it stands above the tenant's head and a little to the right.
 constexpr float kCanvasScale = 0.01f;
-constexpr engine::Vec2 kBubbleSize{480, 180};
+constexpr engine::Vec2 kBubbleSize{480, 210};
 constexpr Vec3 kOverHead{0.15f, 1.2f, 0};
 constexpr engine::Vec2 kEventButtonSize{120, 120};
 constexpr Vec3 kCoinsAt{0, 1.3f, 0};
@@ -249,7 +249,7 @@ void BuildOpinionCanvas(engine::Node& figure, HumanOpnion& opinion) {
     bubble.SetRaycastTarget(false);
     bubble.GetNode().SetLocalScale({0, 0, 1});
     engine::Text& text =
-        ui::Label(bubble.GetNode(), "Text", ui::Fill(24, 30, 24, 14), "", 44, ui::kInk);
+        ui::Label(bubble.GetNode(), "Text", ui::Fill(36, 70, 44, 26), "", 44, ui::kInk);
     text.SetWrap(true);
     engine::Button& button =
         ui::IconButton(holder, "EventButton", ui::At({0, 0}, {0, 0}, kEventButtonSize, {0, 0}),

@@ -26,7 +26,9 @@ chr::year_month_day DateOf(const DateTime& t) {
 bool IsValidDateTime(const DateTime& t) {
     const bool timeOk = t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 &&
                         t.second >= 0 && t.second < 60;
-    const bool fieldsFit = t.year >= -32767 && t.year <= 32767 && t.month >= 1 && t.day >= 1;
+    // Checked before DateOf, whose chrono types keep one byte and would read month 257 as 1.
+    const bool fieldsFit = t.year >= -32767 && t.year <= 32767 && t.month >= 1 && t.month <= 12 &&
+                           t.day >= 1 && t.day <= 31;
     return timeOk && fieldsFit && DateOf(t).ok();
 }
 

@@ -58,10 +58,11 @@ std::optional<Moment> ParseMoment(std::string_view text) {
     return Moment{SecondsSinceEpoch(t) * 1000};
 }
 
-std::int64_t WholeSecondsBetween(Moment a, Moment b) {
+std::int64_t WholeSecondsFrom(Moment from, Moment to) {
+    if (to <= from) return 0;
     // In unsigned arithmetic the gap between any two moments fits, even the two extremes.
-    const auto [low, high] = std::minmax(a.ms, b.ms);
-    const std::uint64_t gapMs = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+    const std::uint64_t gapMs =
+        static_cast<std::uint64_t>(to.ms) - static_cast<std::uint64_t>(from.ms);
     return static_cast<std::int64_t>(gapMs / 1000);
 }
 

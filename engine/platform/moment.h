@@ -29,8 +29,9 @@ std::string FormatMoment(Moment m);
 // offset instead of "Z", trailing characters, Feb 30) is nullopt, which callers treat as missing.
 std::optional<Moment> ParseMoment(std::string_view text);
 
-// |a - b| in whole seconds, the fraction dropped (1.9 s gives 1); the order does not matter.
-std::int64_t WholeSecondsBetween(Moment a, Moment b);
+// Whole seconds from `from` to `to`, the fraction dropped (1.9 s gives 1). A `to` before `from`
+// gives 0: a clock set back makes no time pass, and nothing counts down backwards.
+std::int64_t WholeSecondsFrom(Moment from, Moment to);
 
 // v capped into the range of int, so a clock set decades off never overflows an int.
 int ClampToInt(std::int64_t v);

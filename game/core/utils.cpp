@@ -24,8 +24,8 @@ std::string Utils::UpdateTime(int inputTime) {
     return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
 }
 
-int Utils::GetSubSeconds(engine::Moment startTimer, engine::Moment endTimer) {
-    return engine::ClampToInt(engine::WholeSecondsBetween(startTimer, endTimer));
+int Utils::GetSubSeconds(engine::Moment now, engine::Moment stored) {
+    return engine::ClampToInt(engine::WholeSecondsFrom(stored, now));
 }
 
 bool Utils::IsPointerOverInterface(const engine::Component& context) {

@@ -16,9 +16,10 @@ public:
     // A count of seconds as "hh:mm:ss", each part at least two digits; hours do not wrap at 24
     // (100 hours read "100:00:00").
     static std::string UpdateTime(int inputTime);
-    // Whole seconds between two moments, never negative, whatever their order; a difference
-    // beyond int range (a clock decades off) is capped instead of overflowing.
-    static int GetSubSeconds(engine::Moment startTimer, engine::Moment endTimer);
+    // Whole seconds from the stored moment to now, capped at INT_MAX (a clock decades off).
+    // A stored moment later than now (the clock was set back) gives 0, so going back in time
+    // pays and finishes nothing.
+    static int GetSubSeconds(engine::Moment now, engine::Moment stored);
     // Whether the pointer is over an interface element (presses there are not for the world).
     static bool IsPointerOverInterface(const engine::Component& context);
     // Whether the device reports a network.

@@ -189,7 +189,7 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     EXPECT_FALSE(Shown("Canvas/OfflinePanel"));
     ExpectBar("209.0", "4", "18", "28");
     // Away since the last record (up to a minute before quitting), then the first step.
-    EXPECT_EQ(Clock().GameTime(), left + engine::WholeSecondsBetween(*record, back) + 60);
+    EXPECT_EQ(Clock().GameTime(), left + engine::WholeSecondsFrom(*record, back) + 60);
     EXPECT_GE(Clock().GameTime(), 4 * 60 + 120 + 60);
     EXPECT_EQ(harness.Label(kTime), "00:07");
     EXPECT_EQ(RoomLooks("1#202"), std::vector<std::string>{"Empty"});

@@ -11,13 +11,13 @@ TEST(HarnessTest, WallClockFollowsFramesAndRestartKeepsCommittedProgress) {
     harness.Prefs().SetInt("Diamond", 12);
     harness.Saves().Save("roomUnlockList", std::vector<int>{3, 3, 3, 1});
     harness.StepFrames(60);
-    EXPECT_EQ(engine::WholeSecondsBetween(start, harness.Clock().Now()), 1);
+    EXPECT_EQ(engine::WholeSecondsFrom(start, harness.Clock().Now()), 1);
 
     harness.Restart(600);
     EXPECT_EQ(harness.Prefs().GetInt("Diamond", 0), 12);
     EXPECT_EQ(harness.Saves().Load("roomUnlockList", std::vector<int>{}),
               (std::vector<int>{3, 3, 3, 1}));
-    EXPECT_EQ(engine::WholeSecondsBetween(start, harness.Clock().Now()), 601);
+    EXPECT_EQ(engine::WholeSecondsFrom(start, harness.Clock().Now()), 601);
 }
 
 TEST(HarnessTest, GameSecondsFollowTheTimeScale) {

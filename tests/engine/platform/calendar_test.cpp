@@ -54,12 +54,21 @@ TEST(CalendarTest, SecondsSpreadOverTwoThousandYearsRoundTrip) {
 TEST(CalendarTest, ValidityFollowsTheGregorianRules) {
     EXPECT_TRUE(IsValidDateTime({2024, 2, 29, 0, 0, 0}));
     EXPECT_TRUE(IsValidDateTime({2000, 2, 29, 23, 59, 59}));
+    EXPECT_TRUE(IsValidDateTime({2026, 12, 31, 0, 0, 0}));
     EXPECT_FALSE(IsValidDateTime({1900, 2, 29, 0, 0, 0}));
     EXPECT_FALSE(IsValidDateTime({2026, 6, 31, 0, 0, 0}));
     EXPECT_FALSE(IsValidDateTime({2026, 0, 1, 0, 0, 0}));
+    EXPECT_FALSE(IsValidDateTime({2026, 13, 1, 0, 0, 0}));
     EXPECT_FALSE(IsValidDateTime({2026, 1, 1, 0, 0, 60}));
     EXPECT_FALSE(IsValidDateTime({2026, 1, 1, -1, 0, 0}));
     EXPECT_FALSE(IsValidDateTime({40000, 1, 1, 0, 0, 0}));
+}
+
+// Months and days above 255 must not wrap around to a valid one (257 is 1 in one byte).
+TEST(CalendarTest, FieldsBeyondOneByteAreNotWrappedIntoRange) {
+    EXPECT_FALSE(IsValidDateTime({2026, 257, 1, 0, 0, 0}));
+    EXPECT_FALSE(IsValidDateTime({2026, 1, 257, 0, 0, 0}));
+    EXPECT_FALSE(IsValidDateTime({2026, 1, 32, 0, 0, 0}));
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ TEST(MomentTest, AnythingButTheStoredFormReadsAsMissing) {
 }
 
 struct GapCase {
-    std::int64_t aMs;
-    std::int64_t bMs;
+    std::int64_t fromMs;
+    std::int64_t toMs;
     std::int64_t seconds;
 };
 
-TEST(MomentTest, WholeSecondsBetweenDropsTheFractionWhicheverComesFirst) {
+TEST(MomentTest, WholeSecondsFromDropsTheFraction) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     const GapCase cases[] = {
@@ -90,10 +90,25 @@ TEST(MomentTest, WholeSecondsBetweenDropsTheFractionWhicheverComesFirst) {
         {kMin, kMax, 18446744073709551},  // the widest gap does not overflow
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WholeSecondsBetween(Moment{c.aMs}, Moment{c.bMs}), c.seconds)
-            << c.aMs << " to " << c.bMs;
-        EXPECT_EQ(WholeSecondsBetween(Moment{c.bMs}, Moment{c.aMs}), c.seconds)
-            << c.bMs << " to " << c.aMs;
+        EXPECT_EQ(WholeSecondsFrom(Moment{c.fromMs}, Moment{c.toMs}), c.seconds)
+            << c.fromMs << " to " << c.toMs;
+    }
+}
+
+// A stored moment later than now (the clock was set back) is no time away: nothing is paid
+// for it and no countdown runs backwards.
+TEST(MomentTest, AMomentBeforeTheStartGivesNoTime) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const GapCase cases[] = {
+        {1000, 0, 0},
+        {1, 0, 0},
+        {30LL * 86400 * 1000, 0, 0},  // thirty days back
+        {kMax, kMin, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WholeSecondsFrom(Moment{c.fromMs}, Moment{c.toMs}), c.seconds)
+            << c.fromMs << " to " << c.toMs;
     }
 }
 
@@ -115,7 +130,7 @@ TEST(MomentTest, AClockDecadesOffGivesACappedGap) {
     const auto stored = ParseMoment("1970-01-01T00:00:00Z");
     const auto now = ParseMoment("2100-01-01T00:00:00Z");
     ASSERT_TRUE(stored && now);
-    const std::int64_t gap = WholeSecondsBetween(*now, *stored);
+    const std::int64_t gap = WholeSecondsFrom(*stored, *now);
     EXPECT_EQ(gap, 4102444800);
     EXPECT_EQ(ClampToInt(gap), INT_MAX);
 }

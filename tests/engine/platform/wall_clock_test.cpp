@@ -78,7 +78,7 @@ TEST(StartOfNextLocalDayTest, IsTheLocalMidnightStrictlyAfterNow) {
         EXPECT_EQ(FormatMoment(StartOfNextLocalDay(clock, At(c.now))), c.next) << c.now;
     }
     const Moment justAfterMidnight{At("2026-12-23T22:00:00Z").ms + 1};
-    EXPECT_EQ(WholeSecondsBetween(justAfterMidnight, StartOfNextLocalDay(clock, justAfterMidnight)),
+    EXPECT_EQ(WholeSecondsFrom(justAfterMidnight, StartOfNextLocalDay(clock, justAfterMidnight)),
               86399);
 }
 
@@ -165,7 +165,7 @@ TEST_F(BerlinClockTest, FromLocalTakesTheFirstOfTwoAndMovesForwardOverAGap) {
 TEST_F(BerlinClockTest, AbsenceAcrossTheSpringChangeCountsRealSeconds) {
     const Moment left = clock.FromLocal({2026, 3, 29, 1, 59, 0});
     const Moment back = clock.FromLocal({2026, 3, 29, 3, 1, 0});
-    EXPECT_EQ(WholeSecondsBetween(left, back), 120) << "the skipped hour is not time away";
+    EXPECT_EQ(WholeSecondsFrom(left, back), 120) << "the skipped hour is not time away";
 }
 
 TEST_F(BerlinClockTest, DaysOfTheChangesLast23And25Hours) {
@@ -178,9 +178,9 @@ TEST_F(BerlinClockTest, DaysOfTheChangesLast23And25Hours) {
         EXPECT_EQ(FormatMoment(StartOfNextLocalDay(clock, At(c.now))), c.next) << c.now;
     }
     const Moment shortDay = At("2026-03-28T23:00:00Z");
-    EXPECT_EQ(WholeSecondsBetween(shortDay, StartOfNextLocalDay(clock, shortDay)), 23 * 3600);
+    EXPECT_EQ(WholeSecondsFrom(shortDay, StartOfNextLocalDay(clock, shortDay)), 23 * 3600);
     const Moment longDay = At("2026-10-24T22:00:00Z");
-    EXPECT_EQ(WholeSecondsBetween(longDay, StartOfNextLocalDay(clock, longDay)), 25 * 3600);
+    EXPECT_EQ(WholeSecondsFrom(longDay, StartOfNextLocalDay(clock, longDay)), 25 * 3600);
 }
 
 TEST(SystemClockTest, ASkippedMidnightStartsTheDayAtOne) {

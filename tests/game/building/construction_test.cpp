@@ -196,8 +196,9 @@ TEST_F(ConstructionTest, TheStoredStartDecidesTheTimeLeft) {
     const Case cases[] = {
         {"just started", 0, nullptr, "00:02:59"},
         {"100 s ago", 100, nullptr, "00:01:19"},
-        // 30 s ahead of a clock that has run two frames since: 29 whole seconds apart.
-        {"the device clock went back 30 s", -30, nullptr, "00:02:30"},
+        // A start later than now (the clock went back) is no time built yet.
+        {"the device clock went back 30 s", -30, nullptr, "00:02:59"},
+        {"the device clock went back 30 days", -30 * 86400, nullptr, "00:02:59"},
         {"never stored", std::nullopt, nullptr, "00:02:59"},
         {"a local date form", std::nullopt, "12/23/2026 09:58:20", "00:02:59"},
         {"an offset instead of Z", std::nullopt, "2026-12-23T09:58:20+00:00", "00:02:59"},
@@ -229,6 +230,21 @@ TEST_F(ConstructionTest, AConstructionResumesAfterARestartByTheWallClock) {
     harness.Restart(100);
     Load();
     EXPECT_EQ(StoredState(kRoom), 3) << "the time ran out while the game was closed";
+}
+
+// A clock set back past the start finishes nothing: the room counts as just started and
+// its countdown runs down, never up.
+TEST_F(ConstructionTest, AClockSetBackFinishesNothing) {
+    Seed({3, 3, 3, 3, 2});
+    StartedAgo(kRoom, 100);
+    Load();
+    EXPECT_EQ(Countdown(kRoom), "00:01:19");
+    harness.Restart(-30.0 * 86400);
+    Load();
+    EXPECT_EQ(StoredState(kRoom), 2) << "thirty days back are not thirty days built";
+    EXPECT_EQ(Countdown(kRoom), "00:02:59");
+    harness.StepRealSeconds(5);
+    EXPECT_EQ(Countdown(kRoom), "00:02:54");
 }
 
 TEST_F(ConstructionTest, AStartOlderThanTheBuildTimeCompletesTheRoomWhenItIsFirstShown) {

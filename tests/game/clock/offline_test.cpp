@@ -107,8 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         CatchUpCase{"Just301s", AtTime(10, 30), 301, 12, AtTime(10, 35, 1), "5", "+12", 12},
         CatchUpCase{"TenHoursCapped", AtTime(10, 30), 36000, 40, AtTime(14, 30), "240", "+1920",
                     1920},
-        CatchUpCase{"ClockSetBackTenHours", AtTime(10, 30), -36000, 40, AtTime(14, 30), "240",
-                    "+1920", 1920},
+        // A record later than now (the clock was set back) is no time away: nothing is paid.
+        CatchUpCase{"ClockSetBackTenHours", AtTime(10, 30), -36000, 40, AtTime(10, 30), nullptr, "",
+                    0},
+        CatchUpCase{"ClockSetBackThirtyDays", AtTime(10, 30), -30LL * 86400, 40, AtTime(10, 30),
+                    nullptr, "", 0},
         CatchUpCase{"OddMinutes", AtTime(10, 30), 30 * 60 + 59, 12, AtTime(11, 0, 59), "30", "+72",
                     72},
         CatchUpCase{"NoRentNoPanel", AtTime(10, 30), 7200, 0, AtTime(12, 30), nullptr, "", 0},
@@ -214,32 +217,40 @@ TEST_F(OfflineTest, WatchedAdTriplesTheOffer) {
     EXPECT_FLOAT_EQ(Resources().coin, 5760);
 }
 
-// A player who quits and comes back: the record of the last run measures the absence, with
-// the wall clock moved forward or back.
+// A player who quits and comes back: the record of the last run measures the absence.
 TEST_F(OfflineTest, RestartMeasuresTheAbsenceFromTheLastRecord) {
-    for (const double away : {7200.0, -7200.0}) {
-        SCOPED_TRACE(away);
-        StoreTower(12);
-        Start(AtTime(10, 30));
-        harness.StepGameSeconds(90);  // the last record was 30 s before leaving
-        const int left = harness.Prefs().GetInt(keys::kGameTime.name, 0);
-        const float coins = Resources().coin;
-        harness.Restart(away);
-        Load();
-        // 30 s of the first run had passed since the last record: forward that adds to the
-        // absence, back it takes from it (give or take the second the record drops).
-        const int measured = static_cast<int>(away > 0 ? away + 30 : -away - 30);
-        EXPECT_NEAR(CaughtUp(), left + measured, 1);
-        ASSERT_TRUE(Shown(kPanel));
-        harness.StepRealSeconds(0.6);
-        const int minutes = measured / 60;
-        EXPECT_EQ(harness.Label(kMinutes), std::to_string(minutes));
-        harness.Tap(kCollect);
-        EXPECT_FLOAT_EQ(Resources().coin, coins + 12 * minutes * 0.2f);
-        harness.Restart();
-        harness.Prefs().SetString(keys::kOfflineTime.name, "");  // the next round starts afresh
-        harness.Prefs().SetFloat(keys::kCoin.name, 0);
-    }
+    StoreTower(12);
+    Start(AtTime(10, 30));
+    harness.StepGameSeconds(90);  // the last record was 30 s before leaving
+    const int left = harness.Prefs().GetInt(keys::kGameTime.name, 0);
+    const float coins = Resources().coin;
+    harness.Restart(7200);
+    Load();
+    // 30 s of the first run had passed since the last record (give or take the second the
+    // record drops).
+    const int measured = 7200 + 30;
+    EXPECT_NEAR(CaughtUp(), left + measured, 1);
+    ASSERT_TRUE(Shown(kPanel));
+    harness.StepRealSeconds(0.6);
+    const int minutes = measured / 60;
+    EXPECT_EQ(harness.Label(kMinutes), std::to_string(minutes));
+    harness.Tap(kCollect);
+    EXPECT_FLOAT_EQ(Resources().coin, coins + 12 * minutes * 0.2f);
+}
+
+// Setting the device clock back before a restart must not pay for the time "away".
+TEST_F(OfflineTest, ARestartWithTheClockSetBackPaysNothing) {
+    StoreTower(12);
+    Start(AtTime(10, 30));
+    harness.StepGameSeconds(90);
+    const int left = harness.Prefs().GetInt(keys::kGameTime.name, 0);
+    const float coins = Resources().coin;
+    harness.Restart(-30.0 * 86400);
+    Load();
+    EXPECT_EQ(CaughtUp(), left) << "the game clock stays where it was left";
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_FLOAT_EQ(Clock().OfflineReward(), 0);
+    EXPECT_FLOAT_EQ(Resources().coin, coins);
 }
 
 }  // namespace

@@ -30,14 +30,20 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateTimeTest,
                                            TimeCase{36000, "10:00:00"}, TimeCase{90061, "25:01:01"},
                                            TimeCase{360000, "100:00:00"}));
 
-TEST(GetSubSecondsTest, IsSymmetricTruncatedAndCapped) {
-    const engine::Moment a{1'000'000'000'000};
-    const engine::Moment b{a.ms + 1900};
-    EXPECT_EQ(Utils::GetSubSeconds(a, b), 1);
-    EXPECT_EQ(Utils::GetSubSeconds(b, a), 1);
-    EXPECT_EQ(Utils::GetSubSeconds(a, a), 0);
-    const engine::Moment farFuture{a.ms + 100LL * 365 * 24 * 3600 * 1000};
-    EXPECT_EQ(Utils::GetSubSeconds(a, farFuture), INT_MAX) << "a clock decades off is capped";
+TEST(GetSubSecondsTest, CountsFromTheStoredMomentTruncatedAndCapped) {
+    const engine::Moment stored{1'000'000'000'000};
+    const engine::Moment now{stored.ms + 1900};
+    EXPECT_EQ(Utils::GetSubSeconds(now, stored), 1);
+    EXPECT_EQ(Utils::GetSubSeconds(stored, stored), 0);
+    const engine::Moment farFuture{stored.ms + 100LL * 365 * 24 * 3600 * 1000};
+    EXPECT_EQ(Utils::GetSubSeconds(farFuture, stored), INT_MAX) << "a clock decades off is capped";
+}
+
+TEST(GetSubSecondsTest, AStoredMomentAfterNowCountsAsNoTime) {
+    const engine::Moment now{1'000'000'000'000};
+    const engine::Moment stored{now.ms + 30LL * 24 * 3600 * 1000};  // the clock went back 30 days
+    EXPECT_EQ(Utils::GetSubSeconds(now, stored), 0);
+    EXPECT_EQ(Utils::GetSubSeconds(engine::Moment{now.ms - 1}, now), 0);
 }
 
 class ContextTest : public ::testing::Test {

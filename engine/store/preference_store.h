@@ -3,8 +3,8 @@
 //
 // Keys are case-sensitive. A key holds one value of one type: setting it with another type
 // replaces the value, and reading it as another type returns the caller's default (a key set
-// with SetFloat reads as def from GetInt; a string "12" is not parsed). Floats are kept as
-// their 32-bit pattern, so a float reads back bit-identical, NaN and -0 included.
+// with SetFloat reads as def from GetInt; a string "12" is not parsed). A float reads back
+// bit-identical, NaN and -0 included (see stored_values.h for the form on disk).
 // Writes land in memory at once and every reader sees them; the owning Store writes them to
 // disk at its next Commit. A store made on its own (no Store) lives in memory only.
 // Main thread only.

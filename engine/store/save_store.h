@@ -6,8 +6,10 @@
 // to_json/from_json. The store holds copies: changing a loaded value or the saved original
 // never changes the store.
 // Load returns the caller's default when the key is missing or its JSON does not convert to T
-// (a list loaded as a record, a string as an int). Pitfall: numbers convert among themselves
-// as nlohmann does (1.5 loads as the int 1, true as 1).
+// (a list loaded as a record, a string as an int). Numbers are for ints: a value holding a
+// number outside the range of int, a fraction included, loads as def, since converting it to
+// an int would be undefined. Pitfall: numbers convert among themselves as nlohmann does (1.5
+// loads as the int 1, true as 1).
 // Records: declare them with NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT (or the
 // intrusive twin) so a field missing from the stored JSON keeps the record's default and an
 // old save still loads; a from_json that throws on a missing field makes Load return def.
@@ -24,6 +26,9 @@ namespace engine {
 
 class Store;
 
+// True when every number inside value lies in the range of int.
+bool NumbersFitInt(const nlohmann::json& value);
+
 class SaveStore {
 public:
     // Stores a copy of value under key, replacing whatever the key held.
@@ -35,7 +40,7 @@ public:
     template <class T>
     T Load(std::string_view key, T def) const {
         const nlohmann::json* stored = values_.Find(key);
-        if (!stored) return def;
+        if (!stored || !NumbersFitInt(*stored)) return def;
         try {
             return stored->get<T>();
         } catch (const nlohmann::json::exception&) {

@@ -2,28 +2,32 @@
 
 #include <sqlite3.h>
 
-#include <bit>
-#include <cstdint>
-#include <iterator>
-#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/store/stored_values.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kCreateTables =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
-    "value ANY NOT NULL) STRICT, WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS saves(key TEXT PRIMARY KEY NOT NULL, json TEXT NOT NULL) "
-    "STRICT, WITHOUT ROWID;";
+struct TableShape {
+    const char* name;
+    const char* create;
+    const char* columns;  // in order, comma separated, as pragma_table_info lists them
+    const char* select;
+};
 
-// The kind column of prefs, in the order of PreferenceStore::Value's alternatives.
-constexpr const char* kInt = "int";
-constexpr const char* kFloat = "float";
-constexpr const char* kString = "string";
-constexpr const char* kKinds[] = {kInt, kFloat, kString};
-static_assert(std::size(kKinds) == std::variant_size_v<PreferenceStore::Value>);
+constexpr TableShape kPrefsTable{
+    "prefs",
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
+    "value ANY NOT NULL) STRICT, WITHOUT ROWID",
+    "key,kind,value", "SELECT key, kind, value FROM prefs"};
+constexpr TableShape kSavesTable{
+    "saves",
+    "CREATE TABLE IF NOT EXISTS saves(key TEXT PRIMARY KEY NOT NULL, json TEXT NOT NULL) "
+    "STRICT, WITHOUT ROWID",
+    "key,json", "SELECT key, json FROM saves"};
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = sqlite3_column_text(statement, column);
@@ -32,20 +36,17 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                        static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-std::optional<PreferenceStore::Value> DecodePref(sqlite3_stmt* row) {
-    const std::string kind = ColumnText(row, 1);
-    const int type = sqlite3_column_type(row, 2);
-    const std::int64_t number = sqlite3_column_int64(row, 2);
-    if (kind == kString && type == SQLITE_TEXT) return ColumnText(row, 2);
-    if (type != SQLITE_INTEGER) return std::nullopt;
-    if (kind == kInt && number >= std::numeric_limits<int>::min() &&
-        number <= std::numeric_limits<int>::max()) {
-        return static_cast<int>(number);
+StoredCell ColumnCell(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return std::int64_t{sqlite3_column_int64(statement, column)};
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT:
+            return ColumnText(statement, column);
+        default:
+            return std::monostate{};
     }
-    if (kind == kFloat && number >= 0 && number <= std::numeric_limits<std::uint32_t>::max()) {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(number));
-    }
-    return std::nullopt;
 }
 
 // Calls onRow for every row of query, throwing when the table cannot be read to the end.
@@ -59,6 +60,53 @@ void ForEachRow(sqlite3* db, const char* query, OnRow onRow) {
     CheckSqlite(db, rc, query);
 }
 
+// The schema's entry of that name: its type ("table", "view"...), or nullopt when none.
+std::optional<std::string> SchemaType(sqlite3* db, const char* name) {
+    StatementPtr statement = PrepareStatement(db, "SELECT type FROM sqlite_schema WHERE name = ?1");
+    CheckSqlite(db, sqlite3_bind_text(statement.get(), 1, name, -1, SQLITE_STATIC), "binding");
+    const int rc = sqlite3_step(statement.get());
+    CheckSqlite(db, rc, "reading the schema");
+    if (rc != SQLITE_ROW) return std::nullopt;
+    return ColumnText(statement.get(), 0);
+}
+
+std::string ColumnsOf(sqlite3* db, const char* table) {
+    StatementPtr statement = PrepareStatement(db, "SELECT name FROM pragma_table_info(?1)");
+    CheckSqlite(db, sqlite3_bind_text(statement.get(), 1, table, -1, SQLITE_STATIC), "binding");
+    std::string columns;
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        columns += (columns.empty() ? "" : ",") + ColumnText(statement.get(), 0);
+    }
+    CheckSqlite(db, rc, "reading the columns of a table");
+    return columns;
+}
+
+// Whether the table is there; throws a damage error when its name is taken by something else
+// or its columns are not ours, since its rows could not be read or written.
+bool HasTable(sqlite3* db, const TableShape& shape) {
+    const std::optional<std::string> type = SchemaType(db, shape.name);
+    if (!type) return false;
+    const std::string name = shape.name;
+    if (*type != "table")
+        throw SqliteError(name + " is a " + *type + ", not a table", SQLITE_CORRUPT);
+    if (ColumnsOf(db, shape.name) != shape.columns) {
+        throw SqliteError("the " + name + " table does not have the columns " + shape.columns,
+                          SQLITE_CORRUPT);
+    }
+    return true;
+}
+
+template <class OnRow>
+void ReadTable(sqlite3* db, const TableShape& shape, std::vector<std::string>& missing,
+               OnRow onRow) {
+    if (HasTable(db, shape)) {
+        ForEachRow(db, shape.select, onRow);
+    } else {
+        missing.emplace_back(shape.name);
+    }
+}
+
 void BindKey(sqlite3* db, sqlite3_stmt* statement, std::string_view key) {
     CheckSqlite(
         db,
@@ -66,47 +114,50 @@ void BindKey(sqlite3* db, sqlite3_stmt* statement, std::string_view key) {
         "binding a key");
 }
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
+int BindCell(sqlite3_stmt* statement, int column, const StoredCell& cell) {
+    if (const auto* number = std::get_if<std::int64_t>(&cell)) {
+        return sqlite3_bind_int64(statement, column, *number);
+    }
+    if (const auto* real = std::get_if<double>(&cell)) {
+        return sqlite3_bind_double(statement, column, *real);
+    }
+    if (const auto* text = std::get_if<std::string>(&cell)) {
+        return sqlite3_bind_text(statement, column, text->data(), static_cast<int>(text->size()),
+                                 SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_null(statement, column);
+}
 
 void BindPref(sqlite3* db, sqlite3_stmt* put, const PreferenceStore::Value& value) {
-    CheckSqlite(db, sqlite3_bind_text(put, 2, kKinds[value.index()], -1, SQLITE_STATIC),
+    CheckSqlite(db, sqlite3_bind_text(put, 2, PreferenceKind(value), -1, SQLITE_STATIC),
                 "binding a preference kind");
-    const int rc = std::visit(
-        Overloaded{
-            [put](int v) { return sqlite3_bind_int64(put, 3, v); },
-            [put](float v) { return sqlite3_bind_int64(put, 3, std::bit_cast<std::uint32_t>(v)); },
-            [put](const std::string& v) {
-                return sqlite3_bind_text(put, 3, v.data(), static_cast<int>(v.size()),
-                                         SQLITE_TRANSIENT);
-            }},
-        value);
-    CheckSqlite(db, rc, "binding a preference");
+    CheckSqlite(db, BindCell(put, 3, EncodePreference(value)), "binding a preference");
 }
 
 void BindJson(sqlite3* db, sqlite3_stmt* put, const nlohmann::json& value) {
-    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    CheckSqlite(
-        db, sqlite3_bind_text(put, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT),
-        "binding a save");
+    CheckSqlite(db, BindCell(put, 2, EncodeSave(value)), "binding a save");
 }
 
 }  // namespace
 
-void CreateTables(sqlite3* db) {
-    ExecSql(db, kCreateTables);
+std::vector<std::string> ReadTables(sqlite3* db, PrefValues& prefs, SaveValues& saves) {
+    std::vector<std::string> missing;
+    ReadTable(db, kPrefsTable, missing, [&](sqlite3_stmt* row) {
+        if (auto value = DecodePreference(ColumnText(row, 1), ColumnCell(row, 2))) {
+            prefs.Restore(ColumnText(row, 0), std::move(*value));
+        }
+    });
+    ReadTable(db, kSavesTable, missing, [&](sqlite3_stmt* row) {
+        if (auto value = DecodeSave(ColumnText(row, 1))) {
+            saves.Restore(ColumnText(row, 0), std::move(*value));
+        }
+    });
+    return missing;
 }
 
-void ReadTables(sqlite3* db, PrefValues& prefs, SaveValues& saves) {
-    ForEachRow(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* row) {
-        if (auto value = DecodePref(row)) prefs.Restore(ColumnText(row, 0), std::move(*value));
-    });
-    ForEachRow(db, "SELECT key, json FROM saves", [&](sqlite3_stmt* row) {
-        auto value = nlohmann::json::parse(ColumnText(row, 1), nullptr, false);
-        if (!value.is_discarded()) saves.Restore(ColumnText(row, 0), std::move(value));
-    });
+void CreateTables(sqlite3* db) {
+    ExecSql(db, kPrefsTable.create);
+    ExecSql(db, kSavesTable.create);
 }
 
 TableWriter::TableWriter(sqlite3* db)

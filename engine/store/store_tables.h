@@ -1,11 +1,14 @@
 #pragma once
 // The two tables of the store file and the code that reads and writes them:
-//   prefs(key, kind, value)  kind "int", "float" (value: the 32-bit pattern) or "string"
+//   prefs(key, kind, value)  a preference, in the form stored_values.h describes
 //   saves(key, json)         the value as JSON text
 // A row that does not decode (unknown kind, wrong value type, JSON that does not parse) is
-// skipped: its key reads as missing. Every function throws SqliteError on failure.
+// skipped: its key reads as missing. Every function throws SqliteError on failure; a table
+// that exists but cannot be read throws one that proves the file damaged.
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/store/keyed_values.h"
 #include "engine/store/preference_store.h"
@@ -16,10 +19,11 @@ namespace engine {
 using PrefValues = KeyedValues<PreferenceStore::Value>;
 using SaveValues = KeyedValues<nlohmann::json>;
 
+// Adds every row of both tables to the values, as unchanged, and returns the names of the
+// tables the file lacks. Changes nothing in the file.
+std::vector<std::string> ReadTables(sqlite3* db, PrefValues& prefs, SaveValues& saves);
 // Creates both tables when they do not exist yet.
 void CreateTables(sqlite3* db);
-// Adds every row of both tables to the values, as unchanged.
-void ReadTables(sqlite3* db, PrefValues& prefs, SaveValues& saves);
 
 // TableWriter: writes the changed keys of both stores. Pitfall: it does not open the
 // transaction; the caller wraps Write in one.

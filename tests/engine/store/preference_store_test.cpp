@@ -1,6 +1,7 @@
 #include "engine/store/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <cstdint>
@@ -53,6 +54,29 @@ TEST_F(PrefsTest, FloatsReadBackBitIdentical) {
     check("in memory");
     Reopen(store);
     check("after reopening");
+}
+
+// Floats are REALs on disk, so the sqlite3 shell shows the number; a save written when they
+// were kept as their bit pattern in an INTEGER still reads the same.
+TEST_F(PrefsTest, FloatsAreStoredAsNumbersAndTheOldBitPatternsStillRead) {
+    Open()->Prefs().SetFloat("coin", 5000.5f);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbFile().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT typeof(value), value FROM prefs WHERE key = 'coin'",
+                                 -1, &row, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), "real");
+    EXPECT_EQ(sqlite3_column_double(row, 1), 5000.5);
+    sqlite3_finalize(row);
+    const std::string oldForm = "INSERT INTO prefs VALUES('oldCoin', 'float', " +
+                                std::to_string(std::bit_cast<std::uint32_t>(1234.25f)) + ")";
+    ASSERT_EQ(sqlite3_exec(db, oldForm.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    auto store = Open();
+    EXPECT_EQ(store->Prefs().GetFloat("coin", 0), 5000.5f);
+    EXPECT_EQ(store->Prefs().GetFloat("oldCoin", 0), 1234.25f);
 }
 
 TEST_F(PrefsTest, StringsRoundTripByteForByte) {

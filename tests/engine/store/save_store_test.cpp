@@ -112,6 +112,35 @@ TEST(SaveStore, ValuesThatDoNotConvertReadTheDefault) {
     EXPECT_EQ(saves.Load("ints", std::vector<int>{}), (std::vector<int>{1, 2}));
 }
 
+// Converting a number beyond int to an int is undefined, so such a value is not loaded at
+// all: it reads as the default, like any value that does not convert.
+TEST(SaveStore, NumbersOutsideTheRangeOfIntReadTheDefault) {
+    struct Case {
+        const char* json;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"[2147483647, -2147483648]", true},
+        {"[2147483648]", false},
+        {"[-2147483649]", false},
+        {"[18446744073709551615]", false},
+        {"[1e20]", false},
+        {"[-1e300]", false},
+        {"[2147483647.5]", true},  // truncates into range
+        {"[2147483648.0]", false},
+        {"{\"isFull\": true, \"humanJob\": 9e18}", false},
+        {"[[1], [99999999999]]", false},
+    };
+    for (const Case& c : cases) {
+        SaveStore saves;
+        saves.Save("value", nlohmann::json::parse(c.json));
+        const std::vector<int> ints = saves.Load("value", std::vector<int>{-7});
+        const Tenant tenant = saves.Load("value", Tenant{false, "default", 3});
+        const bool loaded = ints != std::vector<int>{-7} || tenant.humanName != "default";
+        EXPECT_EQ(loaded, c.loads) << c.json;
+    }
+}
+
 TEST(SaveStore, TheStoreHoldsCopies) {
     SaveStore saves;
     std::vector<int> original = {1, 2, 3};

@@ -37,11 +37,10 @@ GameServices::~GameServices() = default;
 std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options,
                                                    std::string& error) {
     std::unique_ptr<GameServices> services(new GameServices(options));
-    services->store_ = engine::Store::Open(options.dataDir);
-    if (!services->store_) {
-        error = "cannot open the save in " + options.dataDir.string();
-        return nullptr;
-    }
+    engine::StoreOptions storeOptions;
+    storeOptions.clock = services->clock_.get();
+    services->store_ = engine::Store::Open(options.dataDir, error, storeOptions);
+    if (!services->store_) return nullptr;
     if (auto loaded = services->localization_.LoadTables(services->content_); !loaded) {
         error = loaded.Error().Text();
         return nullptr;

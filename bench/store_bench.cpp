@@ -20,7 +20,12 @@ namespace {
 void BM_CommitFrame(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
     const std::filesystem::path dir = mkdtemp(pattern.data());
-    auto store = engine::Store::Open(dir);
+    std::string error;
+    auto store = engine::Store::Open(dir, error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     std::vector<double> micros;
     int frame = 0;
     for (auto _ : state) {

@@ -24,15 +24,26 @@ void Checkpointer::Request() {
     wake_.notify_one();
 }
 
+void Checkpointer::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !requested_ && !running_; });
+}
+
 void Checkpointer::Run(std::stop_token stop) {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
             if (!wake_.wait(lock, stop, [this] { return requested_; })) return;
             requested_ = false;
+            running_ = true;
         }
         // A busy or failed pass leaves the log as it is; the next request tries again.
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        {
+            std::lock_guard lock(mutex_);
+            running_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

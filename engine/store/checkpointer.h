@@ -26,6 +26,8 @@ public:
 
     // Asks for one checkpoint soon; requests made while one runs merge into the next.
     void Request();
+    // Blocks until every checkpoint asked for so far has run.
+    void WaitUntilIdle();
 
 private:
     std::jthread StartThread();
@@ -34,7 +36,9 @@ private:
     SqlitePtr db_;  // used by the thread only once it runs
     std::mutex mutex_;
     std::condition_variable_any wake_;
+    std::condition_variable idle_;
     bool requested_ = false;
+    bool running_ = false;
     std::jthread thread_;  // last: it starts once the rest is ready and stops first
 };
 

@@ -2,13 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace engine {
 
 SqliteError::SqliteError(const std::string& what, int code)
     : std::runtime_error(what), code_(code) {}
 
-bool SqliteError::IsBusy() const {
-    return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED;
+bool SqliteError::ProvesDamage() const {
+    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
 }
 
 void SqliteCloser::operator()(sqlite3* db) const {
@@ -21,8 +23,15 @@ void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
 
 void CheckSqlite(sqlite3* db, int rc, std::string_view what) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    throw SqliteError(std::string(what) + ": " + message, rc & 0xff);
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // SQLite's "disk I/O error" says nothing of the cause; the system's error does.
+    const int primary = rc & 0xff;
+    if (db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)) {
+        if (const int error = sqlite3_system_errno(db)) {
+            message += std::string(" (") + std::strerror(error) + ")";
+        }
+    }
+    throw SqliteError(std::string(what) + ": " + message, primary);
 }
 
 SqlitePtr OpenSqlite(const std::filesystem::path& file, int flags) {

@@ -19,7 +19,10 @@ class SqliteError : public std::runtime_error {
 public:
     SqliteError(const std::string& what, int code);
     int Code() const { return code_; }  // primary result code, e.g. SQLITE_NOTADB
-    bool IsBusy() const;                // another connection holds a lock: not a broken file
+    // The file itself is at fault (not a database, damaged, tables that cannot be read), as
+    // opposed to its surroundings: a full disk, no permission, a lock, an I/O error. Only
+    // such a file may be moved aside.
+    bool ProvesDamage() const;
 
 private:
     int code_;

@@ -4,11 +4,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "engine/platform/wall_clock.h"
 #include "engine/store/checkpointer.h"
+#include "engine/store/file_lock.h"
 #include "engine/store/store_files.h"
 #include "engine/store/store_tables.h"
 
@@ -25,28 +29,107 @@ void Report(const std::string& line) {
     std::cerr << "store: " << line << '\n';
 }
 
+// Deletes what a failed step left of a file of our own making; never throws.
+void Discard(const std::filesystem::path& file) noexcept {
+    try {
+        RemoveDatabase(file);
+    } catch (const std::exception&) {
+        // the step's own error is the one to report
+    }
+}
+
+// Opens file as a store would and reads it whole, changing nothing; throws SqliteError.
+void CheckReadable(const std::filesystem::path& file) {
+    SqlitePtr db = OpenSqlite(file, SQLITE_OPEN_READWRITE);
+    if (const std::string check = QueryText(db.get(), "PRAGMA quick_check"); check != "ok") {
+        throw SqliteError("quick_check: " + check, SQLITE_CORRUPT);
+    }
+    PrefValues prefs;
+    SaveValues saves;
+    ReadTables(db.get(), prefs, saves);
+}
+
+// Copies backup into file's place when the copy checks good; false, with nothing changed,
+// when it does not. Throws on the surroundings (a full disk), leaving no copy behind.
+bool RestoreIfGood(const std::filesystem::path& backup, const std::filesystem::path& file) {
+    const std::filesystem::path copy = WithSuffix(file, ".restoring");
+    try {
+        RemoveDatabase(copy);  // left by a start that stopped halfway
+        std::filesystem::copy_file(backup, copy);
+        CheckReadable(copy);
+        std::filesystem::rename(copy, file);
+        return true;
+    } catch (const SqliteError& e) {
+        Discard(copy);
+        if (!e.ProvesDamage()) throw;
+        return false;
+    } catch (...) {
+        Discard(copy);
+        throw;
+    }
+}
+
+// Makes a store file with its tables beside file and moves it into place only once it reads
+// back, so a start that fails halfway leaves no empty database behind.
+void CreateEmpty(const std::filesystem::path& file) {
+    const std::filesystem::path fresh = WithSuffix(file, ".new");
+    try {
+        RemoveDatabase(fresh);
+        {
+            SqlitePtr db = OpenSqlite(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            // The log needs shared memory, the first thing a full disk refuses.
+            if (QueryText(db.get(), "PRAGMA journal_mode=WAL") != "wal") {
+                throw SqliteError("cannot keep a write-ahead log", SQLITE_CANTOPEN);
+            }
+            CreateTables(db.get());
+        }
+        CheckReadable(fresh);
+        std::filesystem::rename(fresh, file);
+    } catch (...) {
+        Discard(fresh);
+        throw;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& names, const char* separator) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : separator) + name;
+    return text;
+}
+
 }  // namespace
 
-Store::Store(std::filesystem::path file) : file_(std::move(file)) {}
+Store::Store(std::filesystem::path file, const StoreOptions& options)
+    : file_(std::move(file)),
+      ownClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
+      clock_(options.clock ? options.clock : ownClock_.get()),
+      checkpointThread_(options.checkpointThread) {}
 
 Store::~Store() {
     Commit();
 }
 
-std::unique_ptr<Store> Store::Open(const std::filesystem::path& directory,
-                                   std::string_view fileName) {
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error || !IsWritableDirectory(directory)) {
-        Report("cannot write the directory " + directory.string() +
-               (error ? ": " + error.message() : ""));
+std::unique_ptr<Store> Store::Open(const std::filesystem::path& directory, std::string& error,
+                                   const StoreOptions& options) {
+    std::error_code fileError;
+    std::filesystem::create_directories(directory, fileError);
+    if (fileError || !IsWritableDirectory(directory)) {
+        error = "cannot write the directory " + directory.string() +
+                (fileError ? ": " + fileError.message() : "");
         return nullptr;
     }
-    const std::filesystem::path file = directory / fileName;
+    const std::filesystem::path file = directory / options.fileName;
+    std::unique_ptr<FileLock> lock = FileLock::Take(WithSuffix(file, ".lock"), error);
+    if (!lock) return nullptr;
+    const std::vector<std::filesystem::path> sidecars = ExistingSidecars(file);
     try {
-        return OpenOrRecover(file);
+        auto store = OpenOrRecover(file, options);
+        store->lock_ = std::move(lock);
+        return store;
     } catch (const std::exception& e) {
-        Report("cannot open " + file.string() + ": " + e.what());
+        RemoveNewEmptySidecars(file, sidecars);
+        error = "cannot open " + file.string() + ": " + e.what();
         return nullptr;
     }
 }
@@ -63,77 +146,96 @@ std::filesystem::path Store::DefaultDirectory() {
     return std::filesystem::path(home) / ".local" / "share" / kFolder;
 }
 
-std::unique_ptr<Store> Store::OpenOrRecover(const std::filesystem::path& file) {
+std::unique_ptr<Store> Store::OpenOrRecover(const std::filesystem::path& file,
+                                            const StoreOptions& options) {
+    if (IsDanglingLink(file)) {
+        const std::filesystem::path moved = MoveAside(file);
+        return FromBackupOrEmpty(
+            file, options,
+            file.string() + " was a link to nothing; moved the link to " + moved.string());
+    }
+    if (!std::filesystem::exists(file)) {
+        // A log or journal without its database belongs to nothing that can be opened.
+        if (AnyPartExists(file)) MoveAside(file);
+        return FromBackupOrEmpty(file, options, "");
+    }
     std::string problem;
     try {
-        auto store = Load(file);
-        store->Backup();
+        auto store = Load(file, options);
+        store->WriteBackups();
         return store;
     } catch (const SqliteError& e) {
-        // A file another process has locked is not broken: leave it alone.
-        if (e.IsBusy()) throw;
+        if (!e.ProvesDamage()) throw;
         problem = e.what();
     }
-    return Recover(file, problem);
+    const std::filesystem::path moved = MoveAside(file);
+    return FromBackupOrEmpty(
+        file, options,
+        file.string() + " could not be used (" + problem + "); moved it to " + moved.string());
 }
 
-std::unique_ptr<Store> Store::Load(const std::filesystem::path& file) {
-    // SQLite takes an empty file for a new database; ours always hold at least a header.
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) == 0) {
-        throw SqliteError("the file is empty", SQLITE_NOTADB);
+std::unique_ptr<Store> Store::FromBackupOrEmpty(const std::filesystem::path& file,
+                                                const StoreOptions& options,
+                                                const std::string& what) {
+    const std::vector<std::filesystem::path> backups = BackupsNewestFirst(file, kBackupCount);
+    const std::string said = what.empty() ? file.string() + " was missing" : what;
+    for (const std::filesystem::path& backup : backups) {
+        if (!RestoreIfGood(backup, file)) continue;
+        auto store = Load(file, options);
+        Report(said + "; restored " + backup.string());
+        store->WriteBackups();
+        return store;
     }
-    std::unique_ptr<Store> store(new Store(file));
-    store->db_ = OpenSqlite(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    CreateEmpty(file);
+    auto store = Load(file, options);
+    // With nothing broken and no backup, this is the first start.
+    if (!what.empty() || !backups.empty()) {
+        Report(said + "; no backup checked good, starting from an empty store");
+    }
+    store->WriteBackups();
+    return store;
+}
+
+std::unique_ptr<Store> Store::Load(const std::filesystem::path& file, const StoreOptions& options) {
+    // SQLite takes an empty file for a new database; ours always hold at least a header.
+    if (std::filesystem::file_size(file) == 0)
+        throw SqliteError("the file is empty", SQLITE_NOTADB);
+    std::unique_ptr<Store> store(new Store(file, options));
+    store->db_ = OpenSqlite(file, SQLITE_OPEN_READWRITE);
     sqlite3* db = store->db_.get();
     // Until the file has checked good, closing must not fold the log into it (or delete the
-    // log): a broken file is moved aside exactly as it was found.
+    // log), and nothing may write to it: a broken file is moved aside exactly as it was found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, kBusyMilliseconds);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        throw SqliteError("the file is read-only", SQLITE_READONLY);
+    }
     if (const std::string check = QueryText(db, "PRAGMA quick_check"); check != "ok") {
         throw SqliteError("quick_check: " + check, SQLITE_CORRUPT);
     }
+    const std::vector<std::string> missing =
+        ReadTables(db, store->prefs_.values_, store->saves_.values_);
     if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal") {
         throw SqliteError("cannot keep a write-ahead log", SQLITE_CANTOPEN);
     }
     ExecSql(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=1048576");
     CreateTables(db);
-    ReadTables(db, store->prefs_.values_, store->saves_.values_);
+    if (!missing.empty()) {
+        Report(file.string() + " had no " + Joined(missing, " and ") +
+               " table; made it anew, its keys read as missing");
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     store->writer_ = std::make_unique<TableWriter>(db);
     store->StartCheckpointer();
     return store;
 }
 
-std::unique_ptr<Store> Store::Recover(const std::filesystem::path& file,
-                                      const std::string& problem) {
-    const std::filesystem::path moved = MoveAside(file);
-    const std::string what =
-        file.string() + " could not be used (" + problem + "); moved it to " + moved.string();
-    for (int n = 1; n <= kBackupCount; ++n) {
-        const std::filesystem::path backup = BackupPath(file, n);
-        if (!std::filesystem::exists(backup)) continue;
-        std::filesystem::copy_file(backup, file, std::filesystem::copy_options::overwrite_existing);
-        try {
-            auto store = Load(file);
-            Report(what + " and restored " + backup.string());
-            store->Backup();
-            return store;
-        } catch (const SqliteError&) {
-            RemoveDatabase(file);  // our copy of a bad backup; the backup itself stays
-        }
-    }
-    auto store = Load(file);
-    Report(what + "; no backup checked good, starting from an empty store");
-    store->Backup();
-    return store;
-}
-
 void Store::StartCheckpointer() {
+    if (!checkpointThread_) return;  // SQLite's own checkpoints at commit stay on
     try {
         checkpointer_ = std::make_unique<Checkpointer>(file_);
     } catch (const SqliteError&) {
-        return;  // SQLite's own checkpoints at commit stay on
+        return;
     }
     sqlite3_wal_hook(db_.get(), &Store::OnWalCommit, this);
 }
@@ -165,18 +267,39 @@ void Store::Commit() {
     saves_.values_.ClearChanged();
 }
 
+void Store::WaitForCheckpoints() {
+    if (checkpointer_) checkpointer_->WaitUntilIdle();
+}
+
+std::optional<std::string> Store::Today() const {
+    const LocalDateTime now = clock_->ToLocal(clock_->Now());
+    if (now.year < 0 || now.year > 9999) return std::nullopt;  // no sortable name
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", now.year, now.month, now.day);
+    return text;
+}
+
 void Store::Backup() {
+    try {
+        WriteBackups();
+    } catch (const std::exception& e) {
+        Report(std::string("backup failed: ") + e.what());
+    }
+}
+
+void Store::WriteBackups() {
     Commit();
     const std::filesystem::path fresh = WithSuffix(file_, ".backup-new");
     try {
         std::filesystem::remove(fresh);
         WriteBackup(db_.get(), fresh);
         RotateBackups(file_, fresh, kBackupCount);
-    } catch (const std::exception& e) {
-        Report(std::string("backup failed: ") + e.what());
+    } catch (...) {
         std::error_code ignored;
         std::filesystem::remove(fresh, ignored);
+        throw;
     }
+    if (const auto today = Today()) KeepDayBackup(file_, *today, kDayBackupCount);
 }
 
 void Store::BackupIfDue(double playSeconds) {

@@ -86,8 +86,9 @@ protected:
         auto dir = MakeTempDir("tower-shot-save-");
         dataDirs_.push_back(dir);
         if (returningAt) {
-            auto store = engine::Store::Open(dir);
-            EXPECT_TRUE(store) << "cannot open a store in " << dir;
+            std::string error;
+            auto store = engine::Store::Open(dir, error);
+            EXPECT_TRUE(store) << error;
             if (store) {
                 store->Prefs().SetInt(game::keys::kIsGuide.name, 1);
                 store->Prefs().SetInt(game::keys::kGameTime.name, *returningAt);

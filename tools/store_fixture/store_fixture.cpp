@@ -23,9 +23,12 @@ int main(int argc, char** argv) {
         std::cerr << "store_fixture: " << argv[1] << " is not valid JSON\n";
         return 1;
     }
-    auto store = engine::Store::Open(argv[2]);
-    if (!store) return 1;  // Open has said why
     std::string error;
+    auto store = engine::Store::Open(argv[2], error);
+    if (!store) {
+        std::cerr << "store_fixture: " << error << "\n";
+        return 1;
+    }
     if (!engine::ImportFixture(*store, fixture, error)) {
         std::cerr << "store_fixture: " << argv[1] << ": " << error << "\n";
         return 1;

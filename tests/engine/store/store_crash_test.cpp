@@ -35,7 +35,8 @@ void WriteFrame(Store& store, int frame) {
 
 // The child: commits one frame at a time, each acknowledged on ackFd once committed.
 [[noreturn]] void RunFrames(const std::filesystem::path& dir, int ackFd) {
-    auto store = Store::Open(dir);
+    std::string error;
+    auto store = Store::Open(dir, error);
     if (!store) _exit(2);
     for (int frame = store->Prefs().GetInt("frame", 0) + 1;; ++frame) {
         WriteFrame(*store, frame);
@@ -124,7 +125,8 @@ TEST_F(CrashTest, AKilledWriterLosesAtMostTheFrameInFlight) {
 TEST_F(CrashTest, AReopenSeesOnlyCommittedWrites) {
     const pid_t child = fork();
     if (child == 0) {
-        auto store = Store::Open(dir());
+        std::string error;
+        auto store = Store::Open(dir(), error);
         if (!store) _exit(2);
         store->Prefs().SetInt("committed", 1);
         store->Saves().Save("committedList", std::vector<int>{1, 2});

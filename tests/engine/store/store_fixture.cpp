@@ -19,9 +19,10 @@ StoreTest::~StoreTest() {
     std::filesystem::remove_all(dir_, ignored);
 }
 
-std::unique_ptr<Store> StoreTest::Open() {
-    auto store = Store::Open(dir_);
-    EXPECT_NE(store, nullptr) << "Open failed in " << dir_;
+std::unique_ptr<Store> StoreTest::Open(const StoreOptions& options) {
+    std::string error;
+    auto store = Store::Open(dir_, error, options);
+    EXPECT_NE(store, nullptr) << error;
     return store;
 }
 
@@ -34,9 +35,15 @@ std::unique_ptr<Store> StoreTest::OpenCopy(const std::filesystem::path& file) {
     const std::filesystem::path copyDir = dir_ / ("copy-" + std::to_string(++copies_));
     std::filesystem::create_directories(copyDir);
     std::filesystem::copy_file(file, copyDir / "tenant-tower.db");
-    auto store = Store::Open(copyDir);
-    EXPECT_NE(store, nullptr) << "cannot open a copy of " << file;
+    std::string error;
+    auto store = Store::Open(copyDir, error);
+    EXPECT_NE(store, nullptr) << "cannot open a copy of " << file << ": " << error;
     return store;
+}
+
+void StoreTest::RemoveAll() {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        std::filesystem::remove_all(entry.path());
 }
 
 std::vector<std::filesystem::path> StoreTest::FilesStartingWith(const std::string& prefix) const {

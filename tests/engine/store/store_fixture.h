@@ -19,12 +19,14 @@ protected:
     ~StoreTest() override;
 
     // Opens the store in dir(); fails the test when Open returns null.
-    std::unique_ptr<Store> Open();
+    std::unique_ptr<Store> Open(const StoreOptions& options = {});
     // Closes store (committing what is pending) and opens the file again.
     void Reopen(std::unique_ptr<Store>& store);
     // Opens a copy of file in a directory of its own, so backups can be read without
     // touching them.
     std::unique_ptr<Store> OpenCopy(const std::filesystem::path& file);
+    // Deletes every file in dir(), for a table of cases that each start afresh.
+    void RemoveAll();
     // Files in dir() whose names start with prefix.
     std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) const;
 

@@ -50,7 +50,10 @@ std::string Garbage(std::size_t size) {
 
 TEST_F(StoreTest, OpenCreatesTheDirectoryAndMakesAStartBackup) {
     const std::filesystem::path nested = dir() / "a" / "b";
-    auto store = Store::Open(nested, "game.db");
+    std::string error;
+    StoreOptions options;
+    options.fileName = "game.db";
+    auto store = Store::Open(nested, error, options);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->File(), nested / "game.db");
     EXPECT_TRUE(std::filesystem::exists(nested / "game.db"));
@@ -59,9 +62,8 @@ TEST_F(StoreTest, OpenCreatesTheDirectoryAndMakesAStartBackup) {
 
 TEST_F(StoreTest, OpenFailsOnlyWhenTheDirectoryCannotBeWritten) {
     WriteBytes(dir() / "plain-file", "x");
-    ::testing::internal::CaptureStderr();
-    auto store = Store::Open(dir() / "plain-file" / "sub");
-    const std::string message = ::testing::internal::GetCapturedStderr();
+    std::string message;
+    auto store = Store::Open(dir() / "plain-file" / "sub", message);
     EXPECT_EQ(store, nullptr);
     EXPECT_THAT(message, HasSubstr("cannot write the directory"));
     EXPECT_THAT(message, HasSubstr("plain-file"));
@@ -136,6 +138,17 @@ const Damage kDamages[] = {
      [](const std::filesystem::path& f) {
          ExecOnFile(f, "DROP TABLE prefs; CREATE TABLE prefs(other TEXT);");
      }},
+    // A file that keeps no log must not get one, or a table, before it is moved aside.
+    {"rollback mode with a table of another shape",
+     [](const std::filesystem::path& f) {
+         ExecOnFile(f,
+                    "PRAGMA journal_mode=DELETE; DROP TABLE saves;"
+                    "CREATE TABLE saves(key TEXT, json TEXT, extra TEXT);");
+     }},
+    {"a view where a table belongs",
+     [](const std::filesystem::path& f) {
+         ExecOnFile(f, "DROP TABLE saves; CREATE VIEW saves AS SELECT 1 AS key, 2 AS json;");
+     }},
 };
 
 class RecoveryTest : public StoreTest, public ::testing::WithParamInterface<Damage> {
@@ -193,8 +206,9 @@ TEST_P(RecoveryTest, SkipsABackupThatIsBrokenToo) {
 
 TEST_P(RecoveryTest, StartsEmptyWithoutABackup) {
     WriteGenerations();
-    for (const auto& backup : FilesStartingWith("tenant-tower.db.backup-")) {
-        std::filesystem::remove(backup);
+    for (const char* kind : {"tenant-tower.db.backup-", "tenant-tower.db.day-"}) {
+        for (const auto& backup : FilesStartingWith(kind))
+            std::filesystem::remove(backup);
     }
     GetParam().apply(DbFile());
     EXPECT_EQ(ReopenAfterDamage(ReadBytes(DbFile())), 0);
@@ -271,26 +285,46 @@ TEST_F(StoreTest, TheStoresThreadCopiesTheLogIntoTheFile) {
         store->Prefs().SetString("row" + std::to_string(i), std::string(3000, 'r'));
         store->Commit();
     }
-    // Only the store's own thread writes to the file now; give it ample time.
-    for (int wait = 0; wait < 1000 && std::filesystem::file_size(DbFile()) < before + 150 * 3000;
-         ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    store->WaitForCheckpoints();  // only the store's own thread writes to the file
     EXPECT_GE(std::filesystem::file_size(DbFile()), before + 150 * 3000);
 }
 
+// Each commit adds two pages to the log; the log restarts from its start once a checkpoint
+// has copied it whole. The tests take the thread's timing out: they wait for it after every
+// commit, or run without it.
+struct LogCase {
+    const char* name;
+    bool thread;
+    std::uintmax_t limit;  // bytes
+};
+
 TEST_F(StoreTest, TheLogStaysShortOverManyCommits) {
-    auto store = Open();
+    const LogCase cases[] = {
+        // Asked at 128 pages, the thread copies the log before the next commit.
+        {"with the store's thread", true, 1u << 20},
+        // Without it the commits checkpoint themselves, at about 1000 pages.
+        {"without the thread", false, 6u << 20},
+    };
     const std::string row(6000, 'r');  // one leaf and an overflow page per commit
-    constexpr int kCommits = 1500;
-    for (int i = 0; i < kCommits; ++i) {
-        store->Prefs().SetString("row", row + std::to_string(i));
-        store->Commit();
+    constexpr int kCommits = 1500;     // without checkpoints: 3000 pages, over 12 MB
+    for (const LogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreOptions options;
+        options.checkpointThread = c.thread;
+        auto store = Open(options);
+        std::uintmax_t longest = 0;
+        for (int i = 0; i < kCommits; ++i) {
+            store->Prefs().SetString("row", row + std::to_string(i));
+            store->Commit();
+            store->WaitForCheckpoints();
+            longest = std::max(longest, std::filesystem::file_size(DbFile().string() + "-wal"));
+        }
+        EXPECT_LT(longest, c.limit);
+        Reopen(store);
+        EXPECT_EQ(store->Prefs().GetString("row", ""), row + std::to_string(kCommits - 1));
+        store.reset();
+        RemoveAll();
     }
-    const auto logSize = std::filesystem::file_size(DbFile().string() + "-wal");
-    EXPECT_LT(logSize, 6u << 20) << "without checkpoints the log would hold every commit";
-    Reopen(store);
-    EXPECT_EQ(store->Prefs().GetString("row", ""), row + std::to_string(kCommits - 1));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -80,9 +79,15 @@ Result<nlohmann::json> ContentLibrary::ReadFile(const fs::path& relative) const 
     const std::string shown = DisplayName(relative);
     const fs::path file = root_ / relative;
     if (!IsInsideRoot(file)) return ContentError(shown, "", "resolves outside the content folder");
-    std::ifstream in(file, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) return ContentError(shown, "", "cannot be read");
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.is_open() ? std::streamoff(in.tellg()) : -1;
+    if (size < 0) return ContentError(shown, "", "cannot be read");
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size)) {
+        return ContentError(shown, "", "cannot be read");
+    }
     return ParseJsonText(text, shown);
 }
 

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/content/json_text.h"
@@ -13,13 +14,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Where a value sits, for messages.
+// Where a value sits, for messages; the file and path are only worked out for a failure,
+// since reading a large table must not build a path string for every value.
 struct Place {
-    const std::string& file;
-    std::string path;
+    const ContentReader& reader;
+    std::string_view field;
+    std::optional<std::size_t> index = std::nullopt;  // of an array's entry
 
-    [[noreturn]] void Fail(std::string message) const {
-        throw ContentError(file, path, std::move(message));
+    [[noreturn]] void Fail(const std::string& message) const {
+        if (index) reader.Fail(field, *index, message);
+        reader.Fail(field, message);
     }
     void Expect(bool ok, const char* wanted, const Json& value) const {
         if (!ok) Fail(std::string("expected ") + wanted + ", found " + JsonKindName(value));
@@ -78,7 +82,7 @@ ContentReader::ContentReader(std::shared_ptr<const ContentAsset> asset, const nl
       node_(node ? node : &asset_->json),
       file_(node ? std::move(file) : asset_->file),
       path_(std::move(path)) {
-    Place{file_, path_}.Expect(node_->is_object(), "an object", *node_);
+    Place{*this, ""}.Expect(node_->is_object(), "an object", *node_);
 }
 
 bool ContentReader::Has(std::string_view field) const {
@@ -105,7 +109,12 @@ std::string ContentReader::PathOf(std::string_view field) const {
 }
 
 void ContentReader::Fail(std::string_view field, const std::string& message) const {
-    Place{FileOf(field), PathOf(field)}.Fail(message);
+    throw ContentError(FileOf(field), PathOf(field), message);
+}
+
+void ContentReader::Fail(std::string_view field, std::size_t index,
+                         const std::string& message) const {
+    throw ContentError(FileOf(field), Indexed(PathOf(field), index), message);
 }
 
 const nlohmann::json& ContentReader::Require(std::string_view field) const {
@@ -117,7 +126,7 @@ const nlohmann::json& ContentReader::Require(std::string_view field) const {
 const nlohmann::json& ContentReader::RequireArray(std::string_view field,
                                                   std::size_t minLength) const {
     const Json& array = Require(field);
-    const Place place{FileOf(field), PathOf(field)};
+    const Place place{*this, field};
     place.Expect(array.is_array(), "an array", array);
     if (array.size() < minLength) {
         place.Fail("expected at least " + std::to_string(minLength) + " entries, found " +
@@ -128,7 +137,7 @@ const nlohmann::json& ContentReader::RequireArray(std::string_view field,
 
 template <class T>
 T ContentReader::Read(std::string_view field) const {
-    return As<T>(Require(field), Place{FileOf(field), PathOf(field)});
+    return As<T>(Require(field), Place{*this, field});
 }
 
 template <class T>
@@ -139,11 +148,10 @@ T ContentReader::ReadOr(std::string_view field, T def) const {
 template <class T>
 std::vector<T> ContentReader::ReadArray(std::string_view field, std::size_t minLength) const {
     const Json& array = RequireArray(field, minLength);
-    const std::string path = PathOf(field);
     std::vector<T> values;
     values.reserve(array.size());
     for (std::size_t i = 0; i < array.size(); ++i) {
-        values.push_back(As<T>(array[i], Place{FileOf(field), Indexed(path, i)}));
+        values.push_back(As<T>(array[i], Place{*this, field, i}));
     }
     return values;
 }

@@ -60,6 +60,9 @@ public:
     // Throws a ContentError about `field` (empty: this object) for checks of the caller's own,
     // such as an enumeration value out of range.
     [[noreturn]] void Fail(std::string_view field, const std::string& message) const;
+    // The same about entry `index` of the array `field` ("roomPrice[3]").
+    [[noreturn]] void Fail(std::string_view field, std::size_t index,
+                           const std::string& message) const;
 
 private:
     ContentReader(std::shared_ptr<const ContentAsset> asset, const nlohmann::json* node,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -10,71 +10,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-// Follows the parser through nested objects and arrays to name the field being read, and
-// remembers the first key that an object repeats.
-class DuplicateKeyFinder {
-public:
-    bool OnEvent(Json::parse_event_t event, const Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                Push(false);
-                break;
-            case Json::parse_event_t::array_start:
-                Push(true);
-                break;
-            case Json::parse_event_t::key:
-                OnKey(parsed.get<std::string>());
-                break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                Pop();
-                break;
-            case Json::parse_event_t::value:
-                ElementDone();
-                break;
-        }
-        return true;
-    }
-
-    const std::optional<std::string>& Duplicate() const { return duplicate_; }
-
-private:
-    struct Frame {
-        bool isArray = false;
-        std::size_t index = 0;  // of the element being read, in an array
-        std::string key;        // being read, in an object
-        std::set<std::string> keys;
-    };
-
-    void Push(bool isArray) { frames_.push_back(Frame{isArray, 0, {}, {}}); }
-    void Pop() {
-        frames_.pop_back();
-        ElementDone();
-    }
-    void ElementDone() {
-        if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
-    }
-    void OnKey(std::string key) {
-        Frame& frame = frames_.back();
-        frame.key = std::move(key);
-        if (!frame.keys.insert(frame.key).second && !duplicate_) duplicate_ = Path();
-    }
-    std::string Path() const {
-        std::string path;
-        for (const Frame& frame : frames_) {
-            if (frame.isArray) {
-                path += "[" + std::to_string(frame.index) + "]";
-            } else {
-                path += (path.empty() ? "" : ".") + frame.key;
-            }
-        }
-        return path;
-    }
-
-    std::vector<Frame> frames_;
-    std::optional<std::string> duplicate_;
-};
 
 // "line 3, column 7" of the byte the parser stopped at (its count of bytes read).
 std::string Position(std::string_view text, std::size_t bytesRead) {
@@ -87,30 +22,125 @@ std::string Position(std::string_view text, std::size_t bytesRead) {
 }
 
 // The parser's explanation without its own prefix and position.
-std::string Reason(const Json::parse_error& error) {
+std::string Reason(const std::exception& error) {
     const std::string_view what = error.what();
     const std::size_t column = what.find("column ");
     const std::size_t colon = what.find(": ", column == std::string_view::npos ? 0 : column);
     return std::string(colon == std::string_view::npos ? what : what.substr(colon + 2));
 }
 
+// Builds the document from the parser's events in one pass, and stops at the first key an
+// object repeats (a plain parse would silently keep the last one and a text would vanish) or
+// the first number too large for a double, naming the field it belongs to.
+class DocumentBuilder {
+public:
+    DocumentBuilder(std::string_view text, const std::string& file) : text_(text), file_(file) {}
+
+    // -- The parser's events (nlohmann's SAX interface)
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Json::object(), false); }
+    bool start_array(std::size_t) { return Open(Json::array(), true); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& key) {
+        Frame& frame = frames_.back();
+        const auto [slot, isNew] = frame.container->emplace(key, nullptr);
+        frame.key = std::move(key);
+        if (!isNew) {
+            error_ = ContentError(file_, Path(), "defined twice");
+            return false;
+        }
+        frame.slot = &slot.value();
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        // 406: a number the lexer read but a double cannot hold, such as 1e400.
+        if (error.id == 406) {
+            error_ = ContentError(file_, Path(), "number " + token + " is too large");
+        } else {
+            error_ = ContentError(
+                file_, "", "malformed JSON at " + Position(text_, position) + ": " + Reason(error));
+        }
+        return false;
+    }
+
+    // The document, or why there is none.
+    Result<Json> Take(bool parsed) {
+        if (error_) return *std::move(error_);
+        if (!parsed) return ContentError(file_, "", "malformed JSON");
+        return std::move(root_);
+    }
+
+private:
+    struct Frame {
+        Json* container;
+        bool isArray;
+        std::string key;       // being read, in an object
+        Json* slot = nullptr;  // where its value goes, in an object
+    };
+
+    // Places value where the parser is: the root, the next entry of an array or the value of
+    // the key just read. Returns where it went.
+    Json* Place(Json value) {
+        if (frames_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Frame& frame = frames_.back();
+        if (frame.isArray) {
+            frame.container->push_back(std::move(value));
+            return &frame.container->back();
+        }
+        *frame.slot = std::move(value);
+        return frame.slot;
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container, bool isArray) {
+        frames_.push_back(Frame{Place(std::move(container)), isArray, {}});
+        return true;
+    }
+    bool Close() {
+        frames_.pop_back();
+        return true;
+    }
+    // Where the parser is, as "list[2].name". The innermost array's entry being read is not
+    // in it yet; an outer array's is its last.
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            if (frame.isArray) {
+                const bool inner = &frame == &frames_.back();
+                path += "[" + std::to_string(frame.container->size() - (inner ? 0 : 1)) + "]";
+            } else {
+                path += (path.empty() ? "" : ".") + frame.key;
+            }
+        }
+        return path;
+    }
+
+    std::string_view text_;
+    const std::string& file_;
+    Json root_;
+    std::vector<Frame> frames_;
+    std::optional<ContentError> error_;
+};
+
 }  // namespace
 
 Result<nlohmann::json> ParseJsonText(std::string_view text, const std::string& file) {
-    DuplicateKeyFinder finder;
-    const Json::parser_callback_t callback = [&finder](int, Json::parse_event_t event,
-                                                       Json& parsed) {
-        return finder.OnEvent(event, parsed);
-    };
-    Json json;
-    try {
-        json = Json::parse(text.begin(), text.end(), callback);
-    } catch (const Json::parse_error& error) {
-        return ContentError(
-            file, "", "malformed JSON at " + Position(text, error.byte) + ": " + Reason(error));
-    }
-    if (finder.Duplicate()) return ContentError(file, *finder.Duplicate(), "defined twice");
-    return json;
+    DocumentBuilder builder(text, file);
+    const bool parsed = Json::sax_parse(text.begin(), text.end(), &builder);
+    return builder.Take(parsed);
 }
 
 std::string JsonKindName(const nlohmann::json& value) {

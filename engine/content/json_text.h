@@ -1,8 +1,9 @@
 #pragma once
-// Strict reading of one JSON document, for content files.
+// Strict reading of one JSON document, for content files, in time linear in its size.
 //
-// Stricter than plain parsing in one way: a key written twice in the same object is an error
-// (a parser would silently keep the last one and a text would vanish).
+// Stricter than plain parsing in two ways: a key written twice in the same object is an error
+// (a parser would silently keep the last one and a text would vanish), and so is a number too
+// large for a double (1e400), named by its field.
 
 #include <nlohmann/json.hpp>
 #include <string>

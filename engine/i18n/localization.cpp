@@ -8,13 +8,15 @@ namespace engine {
 
 void Localization::AddTable(const ContentReader& table,
                             std::map<std::string, std::string>& fileOfKey, Tables& tables) {
+    // Keys come sorted, so each insertion is hinted at the end: a large table loads in
+    // linear time.
     for (const std::string& key : table.Keys()) {
         const ContentReader entry = table.Object(key);
         const auto [earlier, isNew] = fileOfKey.emplace(key, entry.File());
         if (!isNew) table.Fail(key, "already defined in " + earlier->second);
-        Entry& texts = tables[key];
+        Entry& texts = tables.emplace_hint(tables.end(), key, Entry{})->second;
         for (const std::string& language : entry.Keys())
-            texts[language] = entry.String(language);
+            texts.emplace_hint(texts.end(), language, entry.String(language));
     }
 }
 

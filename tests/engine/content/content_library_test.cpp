@@ -173,6 +173,13 @@ TEST_F(ContentLibraryTest, MalformedJsonNamesTheFileAndPosition) {
         {R"({"list": [{"x": 1}, {"x": 2, "y": {"z": 0, "z": 1}}]})",
          "content/Data.json: field \"list[1].y.z\": defined twice"},
         {R"({"a": 1, "b": [], "a": 2})", "content/Data.json: field \"a\": defined twice"},
+        {R"({"a": [[1], [{"k": 1, "k": 2}]]})",
+         "content/Data.json: field \"a[1][0].k\": defined twice"},
+        // A number no double holds is named by its field, not left to the parser's words.
+        {R"({"roomPrice": [100, 1e400]})",
+         "content/Data.json: field \"roomPrice[1]\": number 1e400 is too large"},
+        {R"({"a": {"b": -2e308}})", "content/Data.json: field \"a.b\": number -2e308 is too large"},
+        {"1e999", "content/Data.json: number 1e999 is too large"},
     };
     for (const MalformedCase& c : cases) {
         folder.Write("Data.json", c.text);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/content/json_text.h"
+#include "engine/platform/numbers.h"
 
 namespace engine {
 
@@ -66,6 +67,29 @@ std::string As<std::string>(const Json& value, const Place& place) {
 
 std::string Indexed(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
+}
+
+std::string Shown(int value) {
+    return std::to_string(value);
+}
+
+std::string Shown(float value) {
+    return FormatShortest(value);
+}
+
+template <class T>
+T InRange(T value, const Range<T>& range, const Place& place) {
+    if (value >= range.min && value <= range.max) return value;
+    place.Fail("is " + Shown(value) + " but must be " + Shown(range.min) + " to " +
+               Shown(range.max) + (range.why ? std::string(" (") + range.why + ")" : ""));
+}
+
+template <class T>
+std::vector<T> AllInRange(std::vector<T> values, const Range<T>& range, const ContentReader& reader,
+                          std::string_view field) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        InRange(values[i], range, Place{reader, field, i});
+    return values;
 }
 
 }  // namespace
@@ -191,6 +215,26 @@ std::vector<float> ContentReader::FloatArray(std::string_view field, std::size_t
 std::vector<std::string> ContentReader::StringArray(std::string_view field,
                                                     std::size_t minLength) const {
     return ReadArray<std::string>(field, minLength);
+}
+
+int ContentReader::Int(std::string_view field, IntRange range) const {
+    return InRange(Read<int>(field), range, Place{*this, field});
+}
+float ContentReader::Float(std::string_view field, FloatRange range) const {
+    return InRange(Read<float>(field), range, Place{*this, field});
+}
+std::vector<int> ContentReader::IntArray(std::string_view field, std::size_t minLength,
+                                         IntRange range) const {
+    return AllInRange(ReadArray<int>(field, minLength), range, *this, field);
+}
+std::vector<float> ContentReader::FloatArray(std::string_view field, std::size_t minLength,
+                                             FloatRange range) const {
+    return AllInRange(ReadArray<float>(field, minLength), range, *this, field);
+}
+
+void ContentReader::CheckEntry(std::string_view field, std::size_t index, int value,
+                               IntRange range) const {
+    InRange(value, range, Place{*this, field, index});
 }
 
 ContentReader ContentReader::Object(std::string_view field) const {

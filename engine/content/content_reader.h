@@ -19,6 +19,17 @@
 
 namespace engine {
 
+// The closed range a number of content must lie in, and optionally why, for the message:
+//   content/Data.json: field "roomBuildTime[3]": is 0 but must be 1 to 10080 (minutes)
+template <class T>
+struct Range {
+    T min;
+    T max;
+    const char* why = nullptr;
+};
+using IntRange = Range<int>;
+using FloatRange = Range<float>;
+
 class ContentReader {
 public:
     // Reads `json`, named `file` in errors. Throws when it is not an object.
@@ -51,6 +62,16 @@ public:
     std::vector<int> IntArray(std::string_view field, std::size_t minLength = 0) const;
     std::vector<float> FloatArray(std::string_view field, std::size_t minLength = 0) const;
     std::vector<std::string> StringArray(std::string_view field, std::size_t minLength = 0) const;
+
+    // -- Numbers that must lie in a range (throw as above, and when outside it)
+    int Int(std::string_view field, IntRange range) const;
+    float Float(std::string_view field, FloatRange range) const;
+    std::vector<int> IntArray(std::string_view field, std::size_t minLength, IntRange range) const;
+    std::vector<float> FloatArray(std::string_view field, std::size_t minLength,
+                                  FloatRange range) const;
+    // Throws the range error about entry `index` of the array `field` unless value is in
+    // range: for ranges that differ between the entries of one array.
+    void CheckEntry(std::string_view field, std::size_t index, int value, IntRange range) const;
 
     // -- Nested objects
     ContentReader Object(std::string_view field) const;

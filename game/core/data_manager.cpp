@@ -1,7 +1,6 @@
 #include "game/core/data_manager.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -55,41 +54,57 @@ constexpr FamilySpec kFamilies[] = {
     {&DataManager::decorateIntroduce, "decorateIntroduce", 6, true},
 };
 
-inline constexpr std::size_t kNoPrice = std::numeric_limits<std::size_t>::max();
+// --- The ranges of the numbers: anything outside is a typo that would break the game ---
+
+constexpr int kMaxCoins = 1'000'000'000;       // no price or rent comes near this
+constexpr int kMaxBuildMinutes = 7 * 24 * 60;  // a week; its seconds fit an int with room
+constexpr int kMaxUnits = 1'000'000;           // water and electricity
+
+constexpr engine::IntRange kPrice{1, kMaxCoins};
+// A price of 0 is how the panels hide an upgrade button.
+constexpr engine::IntRange kUpgradePrice{1, kMaxCoins, "a price of 0 hides the upgrade"};
+// The entry of a level no upgrade starts from, never charged.
+constexpr engine::IntRange kUnusedPrice{0, kMaxCoins};
+constexpr engine::IntRange kBuildMinutes{1, kMaxBuildMinutes, "minutes a build takes"};
+constexpr engine::IntRange kUnits{0, kMaxUnits};
+constexpr engine::IntRange kWholeRent{0, kMaxCoins};
+constexpr engine::FloatRange kRent{0, kMaxCoins};
+constexpr engine::FloatRange kServingSeconds{0.01f, 3600, "seconds a waiter takes per sale"};
+constexpr engine::IntRange kQueuePlaces{1, 100, "queue places per queue level"};
 
 struct IntTableSpec {
     std::vector<int> DataManager::*member;
     const char* field;
     std::size_t minLength;
-    // An upgrade price table: from this entry on (the first level an upgrade starts from)
-    // every price must be above 0, since a price of 0 is how the panels hide the button.
-    std::size_t firstPrice = kNoPrice;
+    engine::IntRange range;
+    // An upgrade price table's entries before this one are levels no upgrade starts from.
+    std::size_t firstPrice = 0;
 };
 
 // Shop levels start at 1 and the facility machines at 1; the facility boxes start at 0.
 constexpr IntTableSpec kIntTables[] = {
-    {&DataManager::roomPrice, "roomPrice", kRoomCount},
-    {&DataManager::roomBuildTime, "roomBuildTime", kRoomCount},
-    {&DataManager::recruitPrice, "recruitPrice", 4},
-    {&DataManager::foodUpPrice, "foodUpPrice", 10, 1},
-    {&DataManager::efficientUpPrice, "efficientUpPrice", 35, 1},
-    {&DataManager::lineUpPrice, "lineUpPrice", 15, 1},
-    {&DataManager::waterMachineVolume, "waterMachineVolume", 4},
-    {&DataManager::waterBox0Volume, "waterBox0Volume", 4},
-    {&DataManager::waterBox1Volume, "waterBox1Volume", 4},
-    {&DataManager::waterBox2Volume, "waterBox2Volume", 4},
-    {&DataManager::waterMachinePrice, "waterMachinePrice", 3, 1},
-    {&DataManager::waterBox0Price, "waterBox0Price", 3, 0},
-    {&DataManager::waterBox1Price, "waterBox1Price", 3, 0},
-    {&DataManager::waterBox2Price, "waterBox2Price", 3, 0},
-    {&DataManager::electricMachineVolume, "electricMachineVolume", 4},
-    {&DataManager::electricBox0Volume, "electricBox0Volume", 4},
-    {&DataManager::electricBox1Volume, "electricBox1Volume", 4},
-    {&DataManager::electricBox2Volume, "electricBox2Volume", 4},
-    {&DataManager::electricMachinePrice, "electricMachinePrice", 3, 1},
-    {&DataManager::electricBox0Price, "electricBox0Price", 3, 0},
-    {&DataManager::electricBox1Price, "electricBox1Price", 3, 0},
-    {&DataManager::electricBox2Price, "electricBox2Price", 3, 0},
+    {&DataManager::roomPrice, "roomPrice", kRoomCount, kPrice},
+    {&DataManager::roomBuildTime, "roomBuildTime", kRoomCount, kBuildMinutes},
+    {&DataManager::recruitPrice, "recruitPrice", 4, kPrice},
+    {&DataManager::foodUpPrice, "foodUpPrice", 10, kUpgradePrice, 1},
+    {&DataManager::efficientUpPrice, "efficientUpPrice", 35, kUpgradePrice, 1},
+    {&DataManager::lineUpPrice, "lineUpPrice", 15, kUpgradePrice, 1},
+    {&DataManager::waterMachineVolume, "waterMachineVolume", 4, kUnits},
+    {&DataManager::waterBox0Volume, "waterBox0Volume", 4, kUnits},
+    {&DataManager::waterBox1Volume, "waterBox1Volume", 4, kUnits},
+    {&DataManager::waterBox2Volume, "waterBox2Volume", 4, kUnits},
+    {&DataManager::waterMachinePrice, "waterMachinePrice", 3, kUpgradePrice, 1},
+    {&DataManager::waterBox0Price, "waterBox0Price", 3, kUpgradePrice},
+    {&DataManager::waterBox1Price, "waterBox1Price", 3, kUpgradePrice},
+    {&DataManager::waterBox2Price, "waterBox2Price", 3, kUpgradePrice},
+    {&DataManager::electricMachineVolume, "electricMachineVolume", 4, kUnits},
+    {&DataManager::electricBox0Volume, "electricBox0Volume", 4, kUnits},
+    {&DataManager::electricBox1Volume, "electricBox1Volume", 4, kUnits},
+    {&DataManager::electricBox2Volume, "electricBox2Volume", 4, kUnits},
+    {&DataManager::electricMachinePrice, "electricMachinePrice", 3, kUpgradePrice, 1},
+    {&DataManager::electricBox0Price, "electricBox0Price", 3, kUpgradePrice},
+    {&DataManager::electricBox1Price, "electricBox1Price", 3, kUpgradePrice},
+    {&DataManager::electricBox2Price, "electricBox2Price", 3, kUpgradePrice},
 };
 
 // --- Furniture rent and upgrade prices, read at the levels the room panel allows ---
@@ -103,16 +118,20 @@ struct RentTable {
     std::vector<T> DataManager::*member;
     const char* field;
     int cap;  // the highest level the table is read at
+    engine::Range<T> range;
 };
 
-constexpr RentTable<int> kBedRent{&DataManager::bedRent, "bedRent", Cap(FurnitureTypes::Bed)};
+constexpr RentTable<int> kBedRent{&DataManager::bedRent, "bedRent", Cap(FurnitureTypes::Bed),
+                                  kWholeRent};
 constexpr RentTable<float> kTableRent{&DataManager::tableRent, "tableRent",
-                                      Cap(FurnitureTypes::Table)};
+                                      Cap(FurnitureTypes::Table), kRent};
 constexpr RentTable<int> kBathToileRent{
     &DataManager::bathToileRent, "bathToileRent",
-    std::max(Cap(FurnitureTypes::Toilet), Cap(FurnitureTypes::Bath))};
-constexpr RentTable<int> kKitRent{&DataManager::kitRent, "kitRent", Cap(FurnitureTypes::Kitchen)};
-constexpr RentTable<float> kDecoRent{&DataManager::decoRent, "decoRent", Cap(FurnitureTypes::Deco)};
+    std::max(Cap(FurnitureTypes::Toilet), Cap(FurnitureTypes::Bath)), kWholeRent};
+constexpr RentTable<int> kKitRent{&DataManager::kitRent, "kitRent", Cap(FurnitureTypes::Kitchen),
+                                  kWholeRent};
+constexpr RentTable<float> kDecoRent{&DataManager::decoRent, "decoRent", Cap(FurnitureTypes::Deco),
+                                     kRent};
 
 struct PriceTable {
     std::vector<int> DataManager::*member;
@@ -191,24 +210,14 @@ void ReadText(const ContentReader& data, const char* stem, LanguageText& out, Pr
     }
 }
 
-int NonNegative(const ContentReader& data, const char* field) {
-    const int value = data.Int(field);
-    if (value < 0) data.Fail(field, "must not be negative");
-    return value;
-}
-
+// Each entry against its range, so that every bad entry is its own problem.
 void CheckTable(const ContentReader& data, const IntTableSpec& table,
                 const std::vector<int>& values, Problems& problems) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i >= table.firstPrice && values[i] < 1) {
-            engine::CollectProblem(problems, [&] {
-                data.Fail(Indexed(table.field, i),
-                          "must be above 0; a price of 0 hides the upgrade");
-            });
-        } else if (values[i] < 0) {
-            engine::CollectProblem(
-                problems, [&] { data.Fail(Indexed(table.field, i), "must not be negative"); });
-        }
+        engine::CollectProblem(problems, [&] {
+            data.CheckEntry(table.field, i, values[i],
+                            i < table.firstPrice ? kUnusedPrice : table.range);
+        });
     }
 }
 
@@ -229,16 +238,15 @@ void ReadRent(const ContentReader& data, const RentTable<T>& table, DataManager&
     engine::CollectProblem(problems, [&] {
         const auto levels = static_cast<std::size_t>(table.cap) + 1;
         if constexpr (std::is_same_v<T, int>) {
-            rent = data.IntArray(table.field, levels);
+            rent = data.IntArray(table.field, levels, table.range);
         } else {
-            rent = data.FloatArray(table.field, levels);
+            rent = data.FloatArray(table.field, levels, table.range);
         }
     });
     for (std::size_t i = 0; i < rent.size(); ++i) {
         engine::CollectProblem(problems, [&] {
             const std::string entry = Indexed(table.field, i);
             if (i == 0 && rent[0] != 0) data.Fail(entry, "must be 0: a missing piece pays no rent");
-            if (rent[i] < 0) data.Fail(entry, "must not be negative");
             if (i > 0 && rent[i] < rent[i - 1]) {
                 data.Fail(entry, "is " + Show(rent[i]) + ", below " + Indexed(table.field, i - 1) +
                                      " (" + Show(rent[i - 1]) +
@@ -263,12 +271,8 @@ void ReadPrices(const ContentReader& data, const PriceTable& table, DataManager&
         }
     });
     for (std::size_t i = 0; i < prices.size(); ++i) {
-        if (prices[i] < 1) {
-            engine::CollectProblem(problems, [&] {
-                data.Fail(Indexed(table.field, i),
-                          "must be above 0; a price of 0 hides the upgrade");
-            });
-        }
+        engine::CollectProblem(problems,
+                               [&] { data.CheckEntry(table.field, i, prices[i], kUpgradePrice); });
     }
 }
 
@@ -282,20 +286,8 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
             problems, [&] { d.*(table.member) = data.IntArray(table.field, table.minLength); });
         CheckTable(data, table, d.*(table.member), problems);
     }
-    for (std::size_t i = 0; i < d.roomBuildTime.size(); ++i) {
-        if (d.roomBuildTime[i] == 0) {  // below 0 was reported as negative
-            engine::CollectProblem(problems, [&] {
-                data.Fail(Indexed("roomBuildTime", i), "a build takes at least a minute");
-            });
-        }
-    }
-    engine::CollectProblem(problems, [&] { d.food1Value = data.FloatArray("food1Value", 36); });
-    for (std::size_t i = 0; i < d.food1Value.size(); ++i) {
-        if (!(d.food1Value[i] > 0)) {
-            engine::CollectProblem(problems,
-                                   [&] { data.Fail(Indexed("food1Value", i), "must be above 0"); });
-        }
-    }
+    engine::CollectProblem(
+        problems, [&] { d.food1Value = data.FloatArray("food1Value", 36, kServingSeconds); });
     ReadRent(data, kBedRent, d, problems);
     ReadRent(data, kTableRent, d, problems);
     ReadRent(data, kBathToileRent, d, problems);
@@ -308,13 +300,10 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
             problems, [&] { d.*(list.member) = data.StringArray(list.field, list.minLength); });
     }
     engine::CollectProblem(problems,
-                           [&] { d.roomWaterPrice = NonNegative(data, "roomWaterPrice"); });
+                           [&] { d.roomWaterPrice = data.Int("roomWaterPrice", kUnits); });
     engine::CollectProblem(problems,
-                           [&] { d.roomElectricPrice = NonNegative(data, "roomElectricPrice"); });
-    engine::CollectProblem(problems, [&] {
-        d.lineValue = data.Int("lineValue");
-        if (d.lineValue < 1) data.Fail("lineValue", "must be at least 1");
-    });
+                           [&] { d.roomElectricPrice = data.Int("roomElectricPrice", kUnits); });
+    engine::CollectProblem(problems, [&] { d.lineValue = data.Int("lineValue", kQueuePlaces); });
 }
 
 // --- Room templates ---
@@ -324,20 +313,10 @@ constexpr int kLookVariants = 4;
 constexpr int kLookNumbers = 16;
 constexpr int kNameNumbers = 15;
 
-void InRange(const ContentReader& r, const char* field, int value, int count) {
-    if (value < 0 || value >= count) {
-        r.Fail(field,
-               "is " + std::to_string(value) + " but must be 0 to " + std::to_string(count - 1));
-    }
-}
-
-// The field's value, or what was read of it when it is out of 0..count-1 (the problem is kept).
+// The field's value, or 0 with the problem kept when it is not one of 0..count-1.
 int IntInRange(const ContentReader& r, const char* field, int count, Problems& problems) {
     int value = 0;
-    engine::CollectProblem(problems, [&] {
-        value = r.Int(field);
-        InRange(r, field, value, count);
-    });
+    engine::CollectProblem(problems, [&] { value = r.Int(field, engine::IntRange{0, count - 1}); });
     return value;
 }
 

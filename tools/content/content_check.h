@@ -50,12 +50,20 @@ inline std::filesystem::path SpriteFile(const engine::ContentLibrary& library,
     return library.Root() / "sprites" / (std::string(name) + ".svg");
 }
 
-// Every entry of the translation tables in all ten languages. A missing entry falls back to
-// English on screen, which hides it from a player but not from a translator.
+// The translation tables the screens read their texts from. The game loads whatever i18n/
+// holds, so only a check notices one gone: every label would show its key.
+inline constexpr std::string_view kTranslationTables[] = {"i18n/ui"};
+
+// Every table above present, and every entry of the translation tables in all ten languages.
+// A missing entry falls back to English on screen, which hides it from a player but not from
+// a translator.
 inline Problems CheckTranslations(const engine::ContentLibrary& library) {
     engine::Localization localization;
     if (auto loaded = localization.LoadTables(library); !loaded) return {loaded.Error()};
     Problems problems;
+    for (std::string_view table : kTranslationTables) {
+        if (auto asset = library.LoadContentAsset(table); !asset) problems.push_back(asset.Error());
+    }
     // Which file each key is written in, to name it.
     std::map<std::string, std::string, std::less<>> fileOfKey;
     if (auto names = library.ListAssets("i18n")) {

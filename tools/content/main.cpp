@@ -37,7 +37,14 @@ int main(int argc, char** argv) {
         }
         root = arg;
     }
-    const content_check::Problems problems = content_check::CheckContent(root);
+    content_check::Problems problems;
+    try {
+        problems = content_check::CheckContent(root);
+    } catch (const std::exception& e) {
+        // A checker that stops halfway would hide every problem after the one that stopped it.
+        std::cout << root.string() << ": the check stopped: " << e.what() << "\n";
+        return 1;
+    }
     for (const engine::ContentError& problem : problems)
         std::cout << problem.Text() << "\n";
     if (problems.empty()) {

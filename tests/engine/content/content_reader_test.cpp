@@ -126,6 +126,56 @@ TEST(ContentReaderTest, EachErrorNamesTheFileAndFieldPath) {
     }
 }
 
+TEST(ContentReaderTest, NumbersInRangeReadAndTheBoundsAreInside) {
+    const ContentReader data = ReaderOf(R"({
+        "low": 1, "high": 10080, "rate": 0.5, "rates": [0.01, 3600], "times": [1, 5, 10080]
+    })");
+    EXPECT_EQ(data.Int("low", IntRange{1, 10080}), 1);
+    EXPECT_EQ(data.Int("high", IntRange{1, 10080}), 10080);
+    EXPECT_EQ(data.Float("rate", FloatRange{0.5f, 0.5f}), 0.5f);
+    EXPECT_EQ(data.FloatArray("rates", 2, FloatRange{0.01f, 3600}),
+              (std::vector<float>{0.01f, 3600}));
+    EXPECT_EQ(data.IntArray("times", 3, IntRange{1, 10080}), (std::vector<int>{1, 5, 10080}));
+    EXPECT_NO_THROW(data.CheckEntry("times", 2, 10080, IntRange{0, 10080}));
+}
+
+TEST(ContentReaderTest, ANumberOutOfItsRangeNamesTheFieldTheRangeAndWhy) {
+    const IntRange minutes{1, 10080, "minutes"};
+    const ErrorCase cases[] = {
+        {R"({"time": 0})", [&](auto& r) { r.Int("time", minutes); },
+         R"(field "time": is 0 but must be 1 to 10080 (minutes))"},
+        {R"({"time": 10081})", [&](auto& r) { r.Int("time", minutes); },
+         R"(field "time": is 10081 but must be 1 to 10080 (minutes))"},
+        {R"({"times": [5, 2147483647]})", [&](auto& r) { r.IntArray("times", 0, minutes); },
+         R"(field "times[1]": is 2147483647 but must be 1 to 10080 (minutes))"},
+        {R"({"rate": -0.5})",
+         [](auto& r) {
+             r.Float("rate", FloatRange{0, 1});
+         },
+         R"(field "rate": is -0.5 but must be 0 to 1)"},
+        {R"({"rates": [0.5, 1e30]})",
+         [](auto& r) {
+             r.FloatArray("rates", 0, FloatRange{0, 1});
+         },
+         R"(field "rates[1]": is 1E+30 but must be 0 to 1)"},
+        {R"({"rate": "x"})",
+         [](auto& r) {
+             r.Float("rate", FloatRange{0, 1});
+         },
+         R"(field "rate": expected a number, found a string)"},
+        {R"({})",
+         [](auto& r) {
+             r.CheckEntry("prices", 4, 0, IntRange{1, 9});
+         },
+         R"(field "prices[4]": is 0 but must be 1 to 9)"},
+    };
+    for (const ErrorCase& c : cases) {
+        const ContentReader reader = ReaderOf(c.json);
+        EXPECT_EQ(ThrownBy([&] { c.read(reader); }), std::string("content/Data.json: ") + c.error)
+            << c.json;
+    }
+}
+
 TEST(ContentReaderTest, ExactMinimumLengthIsEnough) {
     const ContentReader data = ReaderOf(R"({"bed": ["a", "b", "c"], "list": [{}, {}]})");
     EXPECT_EQ(data.StringArray("bed", 3).size(), 3u);

@@ -118,27 +118,59 @@ const BrokenCase kBrokenCases[] = {
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["waterBox1Price"][2] = 0; });
      },
-     "content/Data.json", "waterBox1Price[2]", "must be above 0"},
+     "content/Data.json", "waterBox1Price[2]", "is 0 but must be 1 to"},
     {"a shop upgrade that costs nothing",
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["lineUpPrice"][1] = 0; });
      },
-     "content/Data.json", "lineUpPrice[1]", "must be above 0"},
+     "content/Data.json", "lineUpPrice[1]", "a price of 0 hides the upgrade"},
     {"a negative room price",
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["roomPrice"][0] = -1; });
      },
-     "content/Data.json", "roomPrice[0]", "must not be negative"},
+     "content/Data.json", "roomPrice[0]", "is -1 but must be 1 to"},
     {"a build that takes no time",
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["roomBuildTime"][5] = 0; });
      },
-     "content/Data.json", "roomBuildTime[5]", "at least a minute"},
+     "content/Data.json", "roomBuildTime[5]", "is 0 but must be 1 to 10080"},
+    // Seconds of a build time near INT_MAX minutes would overflow an int.
+    {"a build that takes longer than a week",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["roomBuildTime"][6] = 2147483647; });
+     },
+     "content/Data.json", "roomBuildTime[6]", "is 2147483647 but must be 1 to 10080"},
+    {"a number no double holds",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["lineValue"] = 987654321; });
+         std::string text = c.ReadText("Data.json");
+         text.replace(text.find("987654321"), 9, "1e400");
+         c.WriteText("Data.json", text);
+     },
+     "content/Data.json", "lineValue", "number 1e400 is too large"},
+    {"a queue level with no places",
+     [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j["lineValue"] = 0; }); },
+     "content/Data.json", "lineValue", "is 0 but must be 1 to 100"},
+    {"a room that takes negative water",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["roomWaterPrice"] = -12; });
+     },
+     "content/Data.json", "roomWaterPrice", "is -12 but must be 0 to"},
+    {"a negative volume",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["electricBox0Volume"][2] = -4; });
+     },
+     "content/Data.json", "electricBox0Volume[2]", "is -4 but must be 0 to"},
+    {"a rent beyond any price",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["bedRent"][8] = 2000000000; });
+     },
+     "content/Data.json", "bedRent[8]", "is 2000000000 but must be 0 to 1000000000"},
     {"a waiter who serves in no time",
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["food1Value"][35] = 0; });
      },
-     "content/Data.json", "food1Value[35]", "must be above 0"},
+     "content/Data.json", "food1Value[35]", "is 0 but must be 0.01 to 3600"},
     {"a rent table missing",
      [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j.erase("bedRent"); }); },
      "content/Data.json", "bedRent", "missing"},
@@ -161,7 +193,7 @@ const BrokenCase kBrokenCases[] = {
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["decoRent"][1] = -1.5; });
      },
-     "content/Data.json", "decoRent[1]", "must not be negative"},
+     "content/Data.json", "decoRent[1]", "is -1.5 but must be 0 to"},
     {"an upgrade that lowers the rent",
      [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j["kitRent"][4] = 17; }); },
      "content/Data.json", "kitRent[4]", "is 17, below kitRent[3] (18)"},
@@ -187,7 +219,7 @@ const BrokenCase kBrokenCases[] = {
      "content/Data.json", "bedPrice", "expected exactly 5 entries, found 6"},
     {"a furniture upgrade that costs nothing",
      [](const ContentCopy& c) { EditJson(c, "Data.json", [](json& j) { j["bathPrice"][2] = 0; }); },
-     "content/Data.json", "bathPrice[2]", "must be above 0"},
+     "content/Data.json", "bathPrice[2]", "a price of 0 hides the upgrade"},
     {"an upgrade price given as text",
      [](const ContentCopy& c) {
          EditJson(c, "Data.json", [](json& j) { j["decoPrice"][0] = "40"; });
@@ -272,6 +304,8 @@ const BrokenCase kBrokenCases[] = {
      "content/i18n/zz_more.json", "game.title", "already defined in content/i18n/ui.json"},
     {"no translation folder", [](const ContentCopy& c) { c.Remove("i18n"); }, "content/i18n", "",
      "not found"},
+    {"the interface's translations missing", [](const ContentCopy& c) { c.Remove("i18n/ui.json"); },
+     "content/i18n/ui.json", "", "not found"},
     // --- The sprite manifest ---
     {"a sprite listed without its picture",
      [](const ContentCopy& c) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -46,6 +47,10 @@ public:
     nlohmann::json Read(const std::filesystem::path& relative) const {
         std::ifstream in(root_ / relative);
         return nlohmann::json::parse(in);
+    }
+    std::string ReadText(const std::filesystem::path& relative) const {
+        std::ifstream in(root_ / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void Write(const std::filesystem::path& relative, const nlohmann::json& json) const {
         WriteText(relative, json.dump(1));

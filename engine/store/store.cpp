@@ -38,12 +38,16 @@ void Discard(const std::filesystem::path& file) noexcept {
     }
 }
 
+void QuickCheck(sqlite3* db) {
+    if (const std::string check = QueryText(db, "PRAGMA quick_check"); check != "ok") {
+        throw SqliteError("quick_check: " + check, SQLITE_CORRUPT);
+    }
+}
+
 // Opens file as a store would and reads it whole, changing nothing; throws SqliteError.
 void CheckReadable(const std::filesystem::path& file) {
     SqlitePtr db = OpenSqlite(file, SQLITE_OPEN_READWRITE);
-    if (const std::string check = QueryText(db.get(), "PRAGMA quick_check"); check != "ok") {
-        throw SqliteError("quick_check: " + check, SQLITE_CORRUPT);
-    }
+    QuickCheck(db.get());
     PrefValues prefs;
     SaveValues saves;
     ReadTables(db.get(), prefs, saves);
@@ -210,9 +214,7 @@ std::unique_ptr<Store> Store::Load(const std::filesystem::path& file, const Stor
     if (sqlite3_db_readonly(db, "main") == 1) {
         throw SqliteError("the file is read-only", SQLITE_READONLY);
     }
-    if (const std::string check = QueryText(db, "PRAGMA quick_check"); check != "ok") {
-        throw SqliteError("quick_check: " + check, SQLITE_CORRUPT);
-    }
+    QuickCheck(db);
     const std::vector<std::string> missing =
         ReadTables(db, store->prefs_.values_, store->saves_.values_);
     if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal") {

@@ -34,13 +34,17 @@ bool IsValidDateTime(const DateTime& t) {
 
 std::int64_t SecondsSinceEpoch(const DateTime& t) {
     // Fold the month into the year first; days, hours, minutes and seconds then add linearly.
-    const int monthIndex = t.month - 1;
-    const int yearCarry = static_cast<int>(FloorDiv(monthIndex, 12));
-    const DateTime firstOfMonth{t.year + yearCarry, monthIndex - yearCarry * 12 + 1, 1};
+    // In 64 bits, so that no field of any value overflows on the way.
+    const std::int64_t monthIndex = std::int64_t{t.month} - 1;
+    const std::int64_t yearCarry = FloorDiv(monthIndex, 12);
+    const std::int64_t year = t.year + yearCarry;
+    assert(year >= -32767 && year <= 32767 && "the year the months roll into is out of range");
+    const DateTime firstOfMonth{static_cast<int>(year),
+                                static_cast<int>(monthIndex - yearCarry * 12 + 1), 1};
     const std::int64_t days =
         chr::sys_days{DateOf(firstOfMonth)}.time_since_epoch().count() + t.day - 1;
     return days * kSecondsPerDay + std::int64_t{t.hour} * 3600 + std::int64_t{t.minute} * 60 +
-           t.second;
+           std::int64_t{t.second};
 }
 
 DateTime DateTimeAt(std::int64_t seconds) {

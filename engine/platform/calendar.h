@@ -24,6 +24,7 @@ bool IsValidDateTime(const DateTime& t);
 
 // Seconds from 1970-01-01 00:00:00 to t on the same calendar. Fields out of range roll over,
 // as mktime does: day 32 of January is February 1, hour -1 is 23:00 of the day before.
+// Pitfall: the year that the months roll into must lie in -32767 to 32767; others are asserted.
 std::int64_t SecondsSinceEpoch(const DateTime& t);
 
 // The date-time that many seconds after 1970-01-01 00:00:00 (before it when negative).

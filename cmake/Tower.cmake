@@ -1,15 +1,20 @@
 # Shared build settings and the helpers every folder uses to declare its targets.
 
 add_library(tower_settings INTERFACE)
-target_compile_options(tower_settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
-                       -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual)
+target_compile_options(tower_settings INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                       -Wcast-align -Woverloaded-virtual
+                       $<IF:$<CXX_COMPILER_ID:Clang>,-Wshadow-uncaptured-local,-Wshadow=local>)
 if(TOWER_WERROR)
   target_compile_options(tower_settings INTERFACE -Werror)
 endif()
-if(TOWER_SANITIZE)
+if(TOWER_SANITIZE OR TOWER_FUZZ)
   target_compile_options(tower_settings INTERFACE -fsanitize=address,undefined
                          -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(tower_settings INTERFACE -fsanitize=address,undefined)
+endif()
+if(TOWER_FUZZ)
+  # Coverage for libFuzzer everywhere; the fuzz targets themselves link its main.
+  target_compile_options(tower_settings INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 target_compile_definitions(tower_settings INTERFACE
   TOWER_VERSION="${PROJECT_VERSION}"

@@ -33,8 +33,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Floor, index, manager, tenants, 
 struct OldTenant {
     bool isFull = false;
     std::string humanName;
+    friend void to_json(nlohmann::json& j, const OldTenant& t) {
+        j = {{"isFull", t.isFull}, {"humanName", t.humanName}};
+    }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OldTenant, isFull, humanName)
 
 // A record whose reader insists on every field.
 struct StrictTenant {

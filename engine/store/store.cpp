@@ -44,6 +44,21 @@ void QuickCheck(sqlite3* db) {
     }
 }
 
+// A header asking for a newer writer than SQLite (a flipped byte will do) lets the file be
+// read but not written, of no use as a store whose every commit would fail. Only a write
+// shows it: the probe rewrites a header field with its own value and rolls back.
+void ProbeWritable(sqlite3* db) {
+    const std::string rewrite = "PRAGMA user_version = " + QueryText(db, "PRAGMA user_version");
+    ExecSql(db, "BEGIN IMMEDIATE");
+    const int rc = sqlite3_exec(db, rewrite.c_str(), nullptr, nullptr, nullptr);
+    const int extended = sqlite3_extended_errcode(db);
+    const std::string message = sqlite3_errmsg(db);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    if (extended == SQLITE_READONLY) throw SqliteError("the file forbids writing", SQLITE_CORRUPT);
+    throw SqliteError("probing a write: " + message, rc & 0xff);
+}
+
 // Opens file as a store would and reads it whole, changing nothing; throws SqliteError.
 void CheckReadable(const std::filesystem::path& file) {
     SqlitePtr db = OpenSqlite(file, SQLITE_OPEN_READWRITE);
@@ -217,6 +232,7 @@ std::unique_ptr<Store> Store::Load(const std::filesystem::path& file, const Stor
     QuickCheck(db);
     const std::vector<std::string> missing =
         ReadTables(db, store->prefs_.values_, store->saves_.values_);
+    ProbeWritable(db);
     if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal") {
         throw SqliteError("cannot keep a write-ahead log", SQLITE_CANTOPEN);
     }

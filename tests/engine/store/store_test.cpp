@@ -145,6 +145,13 @@ const Damage kDamages[] = {
                     "PRAGMA journal_mode=DELETE; DROP TABLE saves;"
                     "CREATE TABLE saves(key TEXT, json TEXT, extra TEXT);");
      }},
+    // SQLite reads a file whose header asks for a newer writer, but never writes it.
+    {"a header that forbids writing",
+     [](const std::filesystem::path& f) {
+         std::string bytes = ReadBytes(f);
+         bytes[18] = 99;  // the file format's write version
+         WriteBytes(f, bytes);
+     }},
     {"a view where a table belongs",
      [](const std::filesystem::path& f) {
          ExecOnFile(f, "DROP TABLE saves; CREATE VIEW saves AS SELECT 1 AS key, 2 AS json;");

@@ -71,6 +71,8 @@ constexpr engine::IntRange kWholeRent{0, kMaxCoins};
 constexpr engine::FloatRange kRent{0, kMaxCoins};
 constexpr engine::FloatRange kServingSeconds{0.01f, 3600, "seconds a waiter takes per sale"};
 constexpr engine::IntRange kQueuePlaces{1, 100, "queue places per queue level"};
+constexpr engine::IntRange kPriceStep{0, kMaxCoins, "coins a price grows by per tenant"};
+constexpr engine::IntRange kPercent{0, 100, "a room's completion in percent"};
 
 struct IntTableSpec {
     std::vector<int> DataManager::*member;
@@ -303,6 +305,15 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
                            [&] { d.roomWaterPrice = data.Int("roomWaterPrice", kUnits); });
     engine::CollectProblem(problems,
                            [&] { d.roomElectricPrice = data.Int("roomElectricPrice", kUnits); });
+    engine::CollectProblem(problems,
+                           [&] { d.recruitPriceStep = data.Int("recruitPriceStep", kPriceStep); });
+    engine::CollectProblem(problems, [&] {
+        d.rangeCondition = data.IntArray("rangeCondition", kTenantKinds, kPercent);
+        if (d.rangeCondition.size() != kTenantKinds) {
+            data.Fail("rangeCondition", "expected exactly " + std::to_string(kTenantKinds) +
+                                            " entries, one per tenant kind");
+        }
+    });
     engine::CollectProblem(problems, [&] { d.lineValue = data.Int("lineValue", kQueuePlaces); });
 }
 

@@ -40,7 +40,9 @@ struct DataManager {
     std::vector<int> roomBuildTime;  // minutes to build room i; also its finish-now diamonds
     int roomWaterPrice = 0;
     int roomElectricPrice = 0;
-    std::vector<int> recruitPrice;  // base price per recruitment range
+    std::vector<int> recruitPrice;    // base price per recruitment range
+    int recruitPriceStep = 0;         // added to a range's price by every tenant who signed
+    std::vector<int> rangeCondition;  // room completion (percent) each range needs
     std::vector<int> foodUpPrice, efficientUpPrice, lineUpPrice;  // by current level
     std::vector<float> food1Value;  // seconds a waiter needs per sale, by efficiency level
     int lineValue = 0;              // queue places per queue level

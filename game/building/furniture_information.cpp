@@ -104,6 +104,8 @@ void FurnitureInformation::CheckWiring(WiringCheck& check) const {
     check.Need(tenantHobby, "FurnitureInformation.tenantHobby");
     check.Need(emptyBtn, "FurnitureInformation.emptyBtn");
     check.Need(full, "FurnitureInformation.full");
+    check.Need(kickOutConfirm, "FurnitureInformation.kickOutConfirm");
+    check.Need(kickOutName, "FurnitureInformation.kickOutName");
 }
 
 const std::string& FurnitureInformation::InRoomSprite(int kind, int level) const {
@@ -131,6 +133,8 @@ void FurnitureInformation::Refill() {
     ConstManager* resources = variables.Get();
     if (!resources) return;
     shownRoom_ = resources->roomNum;
+    // A question asked about an earlier showing must not act on this one.
+    if (kickOutConfirm) kickOutConfirm->SetActive(false);
     ShowRoom();
     SelectFurniture(0);
 }
@@ -287,7 +291,19 @@ void FurnitureInformation::ShowNewPiece(int kind, int newLevel) {
     }
 }
 
+void FurnitureInformation::AskKickOut() {
+    GameManager* hub = GameManager::Instance(GetScene());
+    if (!hub || !KickOutTenantAction(*hub, shownRoom_).Check().Allowed()) return;
+    SetLabel(kickOutName, tenantName ? tenantName->GetText() : std::string());
+    if (kickOutConfirm) kickOutConfirm->SetActive(true);
+}
+
+void FurnitureInformation::CancelKickOut() {
+    if (kickOutConfirm) kickOutConfirm->SetActive(false);
+}
+
 void FurnitureInformation::KickOutTenant() {
+    CancelKickOut();
     GameManager* hub = GameManager::Instance(GetScene());
     if (!hub || !KickOutTenantAction(*hub, shownRoom_).Run().Allowed()) return;
     if (full) full->SetActive(false);

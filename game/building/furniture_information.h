@@ -52,8 +52,13 @@ public:
     void SelectFurniture(int num);
     // Raises the selected piece of the shown room by a level (free during the tutorial).
     void UpgradeFurniture();
-    // Sends the shown room's tenant away.
+    // Asks whether to send the shown room's tenant away (the card's "Move out"): the tenant and
+    // its rent are gone for good once confirmed.
+    void AskKickOut();
+    // Sends the shown room's tenant away (the question's confirmation).
     void KickOutTenant();
+    // Keeps the tenant (the question's other answer).
+    void CancelKickOut();
     // The room the panel was filled for; -1 before its first showing.
     int ShownRoom() const { return shownRoom_; }
     void CheckWiring(WiringCheck& check) const override;
@@ -83,6 +88,8 @@ public:
     engine::Ref<engine::Text> tenantName, tenantJob;
     engine::Ref<engine::Image> tenantHead, tenantHobby;
     engine::Ref<engine::Node> emptyBtn, full;
+    engine::Ref<engine::Node> kickOutConfirm;  // the question before a kick-out
+    engine::Ref<engine::Text> kickOutName;     // the tenant it names
     int number = 0;
     int level = 0;
     int upPriceNum = 0;

@@ -129,9 +129,26 @@ void BuildRoomPanelContents(MainSceneContext& ctx, FurnitureInformation& panel,
     panel.tenantHobby =
         &Picture(full.GetNode(), "Hobby", At({0, 0.5f}, {500, 0}, {120, 120}, {0, 0.5f}), "");
     ButtonNode(full.GetNode(), "KickOut", At({1, 0.5f}, {-20, 0}, {240, 110}, {1, 0.5f}),
-               "ui/button_orange", "room.kickOut", [&panel] { panel.KickOutTenant(); });
+               "ui/button_orange", "room.kickOut", [&panel] { panel.AskKickOut(); });
     panel.full = &full.GetNode();
     full.GetNode().SetActive(false);
+}
+
+// The question before a kick-out, over the whole panel so nothing else takes a tap meanwhile.
+void BuildKickOutConfirm(FurnitureInformation& panel, engine::Node& board) {
+    engine::Node& confirm = Group(board, "KickOutConfirm", Fill());
+    Solid(confirm, "Dim", Fill(), engine::Color{0.05f, 0.03f, 0.1f, 0.55f});
+    engine::Node& card =
+        Picture(confirm, "Card", Centre({0, 0}, {800, 560}), "ui/panel", true).GetNode();
+    panel.kickOutName = &Label(card, "Name", At({0.5f, 1}, {0, -50}, {680, 80}, {0.5f, 1}), "", 52);
+    Localized(card, "Question", At({0.5f, 1}, {0, -140}, {700, 200}, {0.5f, 1}), "room.kickOutAsk",
+              40);
+    ButtonNode(card, "Keep", At({0.5f, 0}, {-180, 50}, {320, 120}, {0.5f, 0}), "ui/button_green",
+               "room.kickOutKeep", [&panel] { panel.CancelKickOut(); });
+    ButtonNode(card, "Confirm", At({0.5f, 0}, {180, 50}, {320, 120}, {0.5f, 0}), "ui/button_orange",
+               "room.kickOutConfirm", [&panel] { panel.KickOutTenant(); });
+    confirm.SetActive(false);
+    panel.kickOutConfirm = &confirm;
 }
 
 void BuildOfflinePanel(MainSceneContext& ctx) {
@@ -188,6 +205,7 @@ void BuildRoomPanel(MainSceneContext& ctx) {
     FurnitureTables(panel);
     ctx.hub->furnitureUi = &panel;
     BuildRoomPanelContents(ctx, panel, board.GetNode());
+    BuildKickOutConfirm(panel, board.GetNode());
 }
 
 void BuildNamedPanels(MainSceneContext& ctx) {

@@ -322,8 +322,8 @@ TEST_F(RoomPanelTest, TutorialUpgradeIsFreeClosesThePanelAndBringsBackTheTalk) {
     EXPECT_FALSE(harness.Find(kPanel).ActiveSelf()) << "the panel closes";
 }
 
-// Kicking out: the tenant's record is marked gone, the room is empty again, and a pending
-// event is cleared only when it is this room's. The tenant card before it follows the
+// Kicking out, once confirmed: the tenant's record is marked gone, the room is empty again, and
+// a pending event is cleared only when it is this room's. The tenant card before it follows the
 // language: Chinese names for Chinese, English names otherwise.
 struct KickOutCase {
     int eventRoom;
@@ -357,6 +357,8 @@ TEST_P(KickOutTest, KickOutEmptiesTheRoomAndClearsOnlyItsOwnEvent) {
               data.jobDetail[1]);
 
     harness.Tap(At("Tenant/KickOut"));
+    harness.Tap(At("KickOutConfirm/Card/Confirm"));
+    EXPECT_FALSE(harness.Find(At("KickOutConfirm")).ActiveSelf());
     EXPECT_FALSE(harness.Find(At("Tenant")).ActiveSelf());
     EXPECT_TRUE(harness.Find(At("Empty")).ActiveSelf());
     const RoomDetail stored = harness.Saves().Load(keys::kRoomDetail.Name(1), RoomDetail{});
@@ -375,6 +377,57 @@ TEST_P(KickOutTest, KickOutEmptiesTheRoomAndClearsOnlyItsOwnEvent) {
 INSTANTIATE_TEST_SUITE_P(EventRoom, KickOutTest,
                          ::testing::Values(KickOutCase{1, true, 0}, KickOutCase{0, false, 1},
                                            KickOutCase{1, true, 5}));
+
+// "Move out" only asks: a tenant and its rent are lost for good, so nothing changes until the
+// player confirms, and a question asked about one room never acts on another.
+class KickOutConfirmTest : public RoomPanelTest {
+protected:
+    void SetUp() override {
+        for (int room : {0, 1}) {
+            StoreRoom(room, {1, 0, 1, 0, 0, 0}, 4);
+            const RoomDetail tenant{true, room, 0, 3, LookNumber(3, 0), room, ""};
+            harness.Saves().Save(keys::kRoomDetail.Name(room), tenant);
+        }
+        Start(0);
+    }
+    bool Asking() { return harness.Find(At("KickOutConfirm")).ActiveSelf(); }
+    bool Lives(int room) {
+        return harness.Saves().Load(keys::kRoomDetail.Name(room), RoomDetail{}).isFull &&
+               Resources().RoomStateOf(room) == 4;
+    }
+};
+
+TEST_F(KickOutConfirmTest, MoveOutAsksAndKeepingTheTenantChangesNothing) {
+    Open(1);
+    ASSERT_FALSE(Asking());
+    harness.Tap(At("Tenant/KickOut"));
+    EXPECT_TRUE(Asking());
+    EXPECT_EQ(harness.Label(At("KickOutConfirm/Card/Name")), harness.Label(At("Tenant/Name")));
+    EXPECT_TRUE(Lives(1)) << "asking is not acting";
+    harness.Tap(At("KickOutConfirm/Card/Keep"));
+    EXPECT_FALSE(Asking());
+    EXPECT_TRUE(Lives(1));
+    EXPECT_TRUE(harness.Find(At("Tenant")).ActiveSelf());
+    EXPECT_FLOAT_EQ(Resources().currentRent, 24) << "both rooms still pay";
+}
+
+TEST_F(KickOutConfirmTest, ConfirmingEvictsOnlyTheRoomTheQuestionWasAbout) {
+    Open(1);
+    harness.Tap(At("Tenant/KickOut"));
+    harness.Tap(At("KickOutConfirm/Card/Confirm"));
+    EXPECT_FALSE(Lives(1));
+    EXPECT_TRUE(Lives(0));
+}
+
+TEST_F(KickOutConfirmTest, ShowingAnotherRoomDropsTheQuestion) {
+    Open(1);
+    harness.Tap(At("Tenant/KickOut"));
+    ASSERT_TRUE(Asking());
+    Open(0);  // a world tap on room 0 while the question is up
+    EXPECT_FALSE(Asking());
+    EXPECT_TRUE(Lives(0));
+    EXPECT_TRUE(Lives(1));
+}
 
 }  // namespace
 }  // namespace game

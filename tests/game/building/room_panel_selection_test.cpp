@@ -64,6 +64,7 @@ TEST_F(RoomPanelSelectionTest, ASecondRoomTappedWhileThePanelIsOpenIsTheOneShown
     EXPECT_EQ(Stored(keys::kBedLevelAllList.name)[1], 2) << "room 1 is left alone";
 
     harness.Tap(std::string(kPanel) + "Tenant/KickOut");
+    harness.Tap(std::string(kPanel) + "KickOutConfirm/Card/Confirm");
     EXPECT_FALSE(Record(2).isFull);
     EXPECT_TRUE(Record(1).isFull) << "the tenant whose card was not shown stays";
     EXPECT_EQ(StoredState(1), 4);

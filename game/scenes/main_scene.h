@@ -19,6 +19,7 @@ class CameraMove;
 class CanvasControll;
 class ConstManager;
 class GameManager;
+class Recruit;
 class RoomManager;
 class SoundManager;
 class TimeControll;
@@ -45,6 +46,7 @@ struct MainSceneContext {
     SoundManager* sounds = nullptr;
     CameraMove* cameraMove = nullptr;
     RoomManager* roomManager = nullptr;         // the rooms, in building order
+    Recruit* recruit = nullptr;                 // the recruitment page, once built
     engine::Node* world = nullptr;              // world space
     engine::Node* tower = nullptr;              // the tower, its rooms under "Rooms"
     engine::Node* publicBuilding = nullptr;     // the lot beside it: cafe, then dining hall

@@ -71,6 +71,15 @@ void BuildPages(MainSceneContext& ctx) {
             case PanelName::buildDetail:
                 BuildBuildDetailPage(ctx, BuildPage(ctx, page, kPageTitles[i], {900, 900}));
                 break;
+            case PanelName::satisfy:
+                BuildSatisfyPage(ctx, BuildPage(ctx, page, kPageTitles[i], {1000, 1560}));
+                break;
+            case PanelName::recruit:
+                BuildRecruitPage(ctx, BuildPage(ctx, page, kPageTitles[i], {1000, 1520}));
+                break;
+            case PanelName::checkIn:
+                BuildCheckInPage(ctx, BuildPage(ctx, page, kPageTitles[i], {900, 1200}));
+                break;
             default: {
                 // Pages of parts still to come open and close already, and say so.
                 engine::Node& board = BuildPage(ctx, page, kPageTitles[i], {880, 700});

@@ -24,5 +24,8 @@ engine::Node& BuildPage(MainSceneContext& ctx, PanelName page, const std::string
 void BuildSettingsPage(MainSceneContext& ctx, engine::Node& board);
 void BuildAllBuildPage(MainSceneContext& ctx, engine::Node& board);
 void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board);
+void BuildSatisfyPage(MainSceneContext& ctx, engine::Node& board);
+void BuildRecruitPage(MainSceneContext& ctx, engine::Node& board);  // before the check-in page
+void BuildCheckInPage(MainSceneContext& ctx, engine::Node& board);
 
 }  // namespace game

@@ -354,6 +354,37 @@ inline Problems CheckWaiters(const engine::ContentLibrary& library) {
     return problems;
 }
 
+// The texts the recruitment and check-in pages show must say something: an empty range name,
+// description, job or tenant name draws a blank card and stops nobody.
+inline Problems CheckTenantTexts(const engine::ContentLibrary& library) {
+    auto asset = library.LoadContentAsset("Data");
+    if (!asset) return {};  // already reported with "Data"
+    Problems problems;
+    const engine::ContentReader data(std::move(asset).Value());
+    const auto check = [&](const std::string& field) {
+        std::vector<std::string> texts;
+        try {
+            texts = data.StringArray(field);
+        } catch (const engine::ContentError&) {
+            return;  // already reported with "Data"
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].find_first_not_of(" \t\n") != std::string::npos) continue;
+            // Named by the field, not "field[i]": only the field's name finds its file.
+            CollectProblem(problems, [&] {
+                data.Fail(field, "entry " + std::to_string(i) + " is empty; the pages show it");
+            });
+        }
+    };
+    for (const char* stem : {"job", "rangeName", "rangeDetail"}) {
+        for (std::string_view suffix : game::kLanguageSuffixes)
+            check(std::string(stem) + "_" + std::string(suffix));
+    }
+    for (const char* names : {"boyName_cn", "girlName_cn", "boyName_en", "girlName_en"})
+        check(names);
+    return problems;
+}
+
 // Everything above, for the content folder at `root`.
 inline Problems CheckContent(const std::filesystem::path& root) {
     std::error_code error;
@@ -370,6 +401,7 @@ inline Problems CheckContent(const std::filesystem::path& root) {
     Append(problems, CheckSpriteReferences(library));
     Append(problems, CheckWaiters(library));
     Append(problems, CheckFigureFrames(library));
+    Append(problems, CheckTenantTexts(library));
     return problems;
 }
 

@@ -248,6 +248,31 @@ const BrokenCase kBrokenCases[] = {
          EditJson(c, "Data.json", [](json& j) { j["studentHead"][2] = "tenant/nobody"; });
      },
      "content/Data.json", "studentHead[2]", "no content/sprites/tenant/nobody.svg"},
+    {"a range that needs more than a whole room",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["rangeCondition"][1] = 120; });
+     },
+     "content/Data.json", "rangeCondition[1]", "is 120 but must be 0 to 100"},
+    {"a range without its condition",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["rangeCondition"].erase(3); });
+     },
+     "content/Data.json", "rangeCondition", "expected at least 4 entries, found 3"},
+    {"a recruitment that gets cheaper with every tenant",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["recruitPriceStep"] = -100; });
+     },
+     "content/Data.json", "recruitPriceStep", "is -100 but must be 0 to"},
+    {"a range name left empty",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data/texts_ar.json", [](json& j) { j["rangeName_ar"][2] = " "; });
+     },
+     "content/Data/texts_ar.json", "rangeName_ar", "entry 2 is empty"},
+    {"a tenant name left empty",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["girlName_cn"][14] = ""; });
+     },
+     "content/Data.json", "girlName_cn", "entry 14 is empty"},
     // --- Room templates ---
     {"a room template missing", [](const ContentCopy& c) { c.Remove("RoomData/Room24.json"); },
      "content/RoomData/Room24.json", "", "not found"},

@@ -76,7 +76,7 @@ void BuildRangeDetail(Recruit& recruit, engine::Node& board) {
 // Shown while the selected range is open: the price, the bar of a recruitment and the buttons.
 void BuildUnlocked(MainSceneContext& ctx, Recruit& recruit, engine::Node& board) {
     engine::Node& group = Group(board, "Unlock", At(kBottom, {0, 40}, {920, 520}, kBottom));
-    engine::Node& price = Group(group, "Price", At(kBottom, {0, 330}, {400, 90}, kBottom));
+    engine::Node& price = Group(group, "Price", At(kBottom, {0, 330}, {300, 90}, kBottom));
     Picture(price, "Icon", At({0, 0.5f}, {0, 0}, {80, 80}, {0, 0.5f}), "ui/icon_coin");
     recruit.recruitPriceText = &Label(price, "Amount", Fill(100, 0, 0, 0), "0", 60, kPrice,
                                       engine::TextAnchor::kMiddleLeft);
@@ -165,8 +165,8 @@ void BuildSatisfyPage(MainSceneContext& ctx, engine::Node& board) {
     Localized(board, "ListCaption", At({0, 1}, {50, -570}, {620, 60}, {0, 1}), "satisfy.opinions",
               40, kInk, engine::TextAnchor::kMiddleLeft);
     engine::Node& good = Group(board, "ListGood", At({1, 1}, {-50, -570}, {240, 60}, {1, 1}));
-    Picture(good, "Icon", At({0, 0.5f}, {0, 0}, {56, 56}, {0, 0.5f}), "ui/icon_satisfy");
-    panel.goodCommonText = &Label(good, "Amount", Fill(70, 0, 0, 0), "0", 40, kPrice,
+    Picture(good, "Icon", At({1, 0.5f}, {0, 0}, {56, 56}, {1, 0.5f}), "ui/icon_satisfy");
+    panel.goodCommonText = &Label(good, "Amount", Fill(0, 0, 70, 0), "0", 40, kPrice,
                                   engine::TextAnchor::kMiddleRight);
 
     ScrollList list = VerticalList(board, "List", Fill(30, 40, 30, 650), 0);

@@ -134,10 +134,12 @@ void BuildRoomPanelContents(MainSceneContext& ctx, FurnitureInformation& panel,
     full.GetNode().SetActive(false);
 }
 
-// The question before a kick-out, over the whole panel so nothing else takes a tap meanwhile.
+// The question before a kick-out. Its dim reaches past the panel over the whole screen, so
+// nothing else (the panel's close button, the world) takes a tap until it is answered.
 void BuildKickOutConfirm(FurnitureInformation& panel, engine::Node& board) {
     engine::Node& confirm = Group(board, "KickOutConfirm", Fill());
-    Solid(confirm, "Dim", Fill(), engine::Color{0.05f, 0.03f, 0.1f, 0.55f});
+    Solid(confirm, "Dim", Fill(-3000, -3000, -3000, -3000),
+          engine::Color{0.05f, 0.03f, 0.1f, 0.55f});
     engine::Node& card =
         Picture(confirm, "Card", Centre({0, 0}, {800, 560}), "ui/panel", true).GetNode();
     panel.kickOutName = &Label(card, "Name", At({0.5f, 1}, {0, -50}, {680, 80}, {0.5f, 1}), "", 52);

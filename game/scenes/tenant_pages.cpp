@@ -84,14 +84,15 @@ void BuildUnlocked(MainSceneContext& ctx, Recruit& recruit, engine::Node& board)
     recruit.process = &fill;
     recruit.processBar = fill.GetNode().Parent();
     recruit.processBar->SetActive(false);
-    recruit.recruitBtn = &ButtonNode(group, "Recruit", At(kBottom, {-210, 50}, {360, 140}, kBottom),
+    recruit.recruitBtn = &ButtonNode(group, "Recruit", At(kBottom, {-215, 50}, {400, 140}, kBottom),
                                      "ui/button_green", "recruit.recruit",
                                      [&recruit] { recruit.RecruitButton(false); });
     // The advert service comes later; until then the button waits for an advert.
-    engine::Button& ad = ButtonNode(group, "Ad", At(kBottom, {210, 50}, {360, 140}, kBottom),
-                                    "ui/button_orange", "recruit.ad", {});
+    engine::Button& ad = ButtonNode(group, "Ad", At(kBottom, {215, 50}, {400, 140}, kBottom),
+                                    "ui/button_orange", "recruit.ad", {}, 40);
+    // The waiting badge sits on the corner, clear of the caption.
     engine::Image& adLoad =
-        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
+        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {18, 18}, {48, 48}, {1, 1}), "ui/icon_ad");
     ctx.canvas->adBtn.push_back({&ad, &adLoad.GetNode()});
     recruit.unlock = &group;
 }

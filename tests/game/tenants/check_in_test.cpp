@@ -210,8 +210,9 @@ TEST_F(CheckInTest, TheNewcomersFigureArrivesInItsRoomsSlot) {
     EXPECT_FALSE(camera.Enabled());
 }
 
-TEST_F(CheckInTest, WithoutTheRosterSigningStillOccupiesTheRoom) {
+TEST_F(CheckInTest, WithoutTheRostersSlotsSigningStillOccupiesTheRoom) {
     ReachCheckIn(0);
+    Hub().humanContent = nullptr;  // a scene without the roster's slots
     harness.Tap(InCheckIn("Sign"));
     EXPECT_FALSE(CheckInPage().human);
     EXPECT_EQ(StoredState(1), 4);

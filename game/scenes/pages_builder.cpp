@@ -72,7 +72,7 @@ void BuildPages(MainSceneContext& ctx) {
                 BuildBuildDetailPage(ctx, BuildPage(ctx, page, kPageTitles[i], {900, 900}));
                 break;
             case PanelName::satisfy:
-                BuildSatisfyPage(ctx, BuildPage(ctx, page, kPageTitles[i], {1000, 1560}));
+                BuildSatisfyPage(ctx, BuildPage(ctx, page, kPageTitles[i], {1040, 1560}));
                 break;
             case PanelName::recruit:
                 BuildRecruitPage(ctx, BuildPage(ctx, page, kPageTitles[i], {1000, 1520}));

@@ -170,6 +170,7 @@ void BuildSatisfyPage(MainSceneContext& ctx, engine::Node& board) {
     panel.goodCommonText = &Label(good, "Amount", Fill(0, 0, 70, 0), "0", 40, kPrice,
                                   engine::TextAnchor::kMiddleRight);
 
+    // On a board of 1040 the list's content is 940 wide, the width of an opinion entry.
     ScrollList list = VerticalList(board, "List", Fill(30, 40, 30, 650), 0);
     auto& opinions = list.content->AddComponent<OpinionList>();
     opinions.padding = 10;

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 #include "game/building/camera_move.h"
 #include "game/core/room_detail.h"
+#include "game/tenants/human_manager.h"
+#include "game/tenants/human_move.h"
+#include "game/tenants/init_human_move.h"
 #include "game/tenants/tenant_actions.h"
 #include "tests/game/tenants/tenant_pages_fixture.h"
 
@@ -187,27 +189,25 @@ TEST_F(CheckInTest, TheContractButtonRestsASecondAfterSigning) {
     EXPECT_FALSE(SignButton().Interactable()) << "nothing to sign into";
 }
 
-// With the roster's slots in the scene the newcomer's figure is made in its room's slot; in
-// the tutorial the camera follows it and stops taking drags.
-TEST_F(CheckInTest, TheNewcomersFigureArrivesInItsRoomsSlot) {
+// The newcomer's figure is made in its room's slot of the roster and starts its walk in; in
+// the tutorial the camera follows it and takes no drags until it has arrived.
+TEST_F(CheckInTest, TheNewcomersFigureWalksInFromItsRoomsSlot) {
     ReachCheckIn(2);
-    engine::Node& roster = Scene().Root().AddChild("Roster");
-    for (int room = 0; room < kRoomCount; ++room)
-        roster.AddChild("Slot" + std::to_string(room));
-    Hub().humanContent = &roster;
-    const std::string figure = Data().allTenant[CheckInPage().humanNum];
-    harness.Services().Templates().Register(
-        figure, [](engine::Node& parent) -> engine::Node& { return parent.AddChild("Figure"); });
     Hub().isGuide = true;
     harness.Tap(InCheckIn("Sign"));
-    ASSERT_EQ(roster.Child(1)->ChildCount(), 1);
-    engine::Node& made = *roster.Child(1)->Child(0);
-    EXPECT_EQ(CheckInPage().human.Get(), &made);
-    for (int room : {0, 2})
-        EXPECT_EQ(roster.Child(room)->ChildCount(), 0);
+    engine::Node* made = CheckInPage().human.Get();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), Hub().humanContent->Child(1)) << "in room 1's slot";
+    const HumanManager* walker = made->GetComponent<HumanManager>();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->humanState, HumanState::CheckIn);
     CameraMove& camera = *CameraMove::Instance(Scene());
-    EXPECT_EQ(camera.GetNode().Parent(), &made);
+    EXPECT_EQ(camera.GetNode().Parent(), made);
     EXPECT_FALSE(camera.Enabled());
+    harness.StepGameSeconds(40, 0.1);
+    EXPECT_EQ(InitHumanMove::Instance(Scene())->Slot(1)->human.Get(), made) << "moved in";
+    EXPECT_NE(camera.GetNode().Parent(), made) << "the arrival gives the camera back";
+    EXPECT_TRUE(camera.Enabled());
 }
 
 TEST_F(CheckInTest, WithoutTheRostersSlotsSigningStillOccupiesTheRoom) {

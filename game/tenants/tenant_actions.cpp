@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/node.h"
 #include "engine/scene/services.h"
@@ -58,9 +59,12 @@ bool RangeUnlocked(const DataManager& data, float completion, int range) {
     return completion >= static_cast<float>(data.rangeCondition[range]);
 }
 
+// A counter read from a damaged store may be huge: the price stops at the largest count.
 int RecruitPriceOf(const DataManager& data, int range, int times) {
     if (!IsRange(range) || range >= static_cast<int>(data.recruitPrice.size())) return 0;
-    return data.recruitPrice[range] + times * data.recruitPriceStep;
+    const std::int64_t price =
+        data.recruitPrice[range] + static_cast<std::int64_t>(times) * data.recruitPriceStep;
+    return static_cast<int>(std::min<std::int64_t>(price, keys::kMaxCount));
 }
 
 // --- Recruit ---

@@ -126,6 +126,19 @@ TEST_F(RecruitTest, PriceFollowsTheRangeCounterAndTheButtonTheCoinsHeld) {
     EXPECT_EQ(PriceLabel().GetColor(), ui::kPrice);
 }
 
+// A counter at the top of its range (a damaged store) prices the range at the largest count,
+// which no one can pay, instead of overflowing into a small or negative price.
+TEST_F(RecruitTest, AHugeCounterPricesTheRangeOutOfReach) {
+    SeedTower(1e6f);
+    harness.Prefs().SetInt(keys::kRange.Name(0), keys::kMaxCount);
+    Load();
+    OpenRecruit(1);
+    EXPECT_EQ(RecruitPage().recruitPrice, keys::kMaxCount);
+    EXPECT_FALSE(RecruitButton().Interactable());
+    RecruitPage().RecruitButton(false);
+    EXPECT_FLOAT_EQ(Coins(), 1e6f);
+}
+
 TEST_F(RecruitTest, RecruitingPaysThenFillsForASecondAndOpensTheCheckIn) {
     SeedTower(1000);
     Load();

@@ -283,6 +283,13 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
         ReadFamily(data, family, d, problems);
     ReadText(data, "line", d.line, problems);
     ReadText(data, "efficient", d.efficient, problems);
+    for (const auto& [stem, text] :
+         {std::pair{"cafeLanguage", &d.cafeLanguage},
+          std::pair{"diningLanguage", &d.diningLanguage},
+          std::pair{"waterBoxName", &d.waterBoxName}, std::pair{"waterPlusName", &d.waterPlusName},
+          std::pair{"electricBoxName", &d.electricBoxName},
+          std::pair{"electricPlusName", &d.electricPlusName}})
+        ReadText(data, stem, *text, problems);
     for (const auto& table : kIntTables) {
         engine::CollectProblem(
             problems, [&] { d.*(table.member) = data.IntArray(table.field, table.minLength); });
@@ -315,6 +322,8 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
         }
     });
     engine::CollectProblem(problems, [&] { d.lineValue = data.Int("lineValue", kQueuePlaces); });
+    ReadPublicBuilding(data, d, problems);
+    CheckFacilityCoverage(data, d, problems);
 }
 
 // --- Room templates ---

@@ -9,6 +9,7 @@
 
 #include "engine/content/content_error.h"
 #include "game/core/language.h"
+#include "game/core/public_data.h"
 #include "game/core/room_detail.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ struct DataManager {
     LanguageTexts cafeFood, diningFood;            // food at level L, at L - 1
     LanguageTexts cafeFoodLevel, diningFoodLevel;  // one-line description of that food
     LanguageText line, efficient;                  // labels of the queue and efficiency upgrades
+    LanguageText cafeLanguage, diningLanguage;  // the building under way, in the finish-now panel
+    // --- The facilities: the main unit's name, and the extra units' before their digit ---
+    LanguageText waterBoxName, waterPlusName, electricBoxName, electricPlusName;
     // --- Tenants and recruitment ---
     LanguageTexts job;                     // by HumanJob
     LanguageTexts rangeName, rangeDetail;  // by recruitment range 0..3
@@ -56,6 +60,7 @@ struct DataManager {
     std::vector<float> tableRent, decoRent;
     // Coins to upgrade a piece from level L, one entry per level below the kind's cap.
     std::vector<int> bedPrice, tablePrice, toiletPrice, bathPrice, kitPrice, decoPrice;
+    PublicBuildingData publicBuilding;
     // --- Pictures and figures (sprite and template names) ---
     std::vector<std::string> gourmetHead, modelHead, studentHead, workerHead;  // by variant
     std::vector<std::string> jobDetail;                                        // by HumanJob
@@ -67,7 +72,8 @@ struct DataManager {
     const std::vector<int>* UpgradePrices(int kind) const;
 };
 
-inline constexpr int kRoomCount = 24;  // rooms in the scene
+inline constexpr int kRoomCount = 24;         // rooms in the scene
+inline constexpr int kRoomsBuiltAtStart = 3;  // a new game's rooms 0..2 stand built and empty
 
 // A rent table's entry at `level`, the level clamped to the table so a damaged save cannot
 // index past it; nothing for an empty table. Keeps the table's number kind: whole-coin tables

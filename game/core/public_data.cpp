@@ -1,0 +1,176 @@
+#include "game/core/public_data.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/content/content_reader.h"
+#include "game/core/data_manager.h"
+#include "game/core/save_keys.h"
+
+namespace game {
+
+namespace {
+
+using engine::CollectProblem;
+using engine::ContentProblems;
+using engine::ContentReader;
+
+constexpr int kLargestPrice = 100'000'000;
+constexpr int kLargestMinutes = 7 * 24 * 60;
+constexpr int kLargestLevel = 100;  // the range the stored shop levels are read in
+
+std::string Entry(const char* field, std::size_t index) {
+    return std::string(field) + "[" + std::to_string(index) + "]";
+}
+
+void Within(const ContentReader& r, const std::string& field, int value, int min, int max) {
+    if (value < min || value > max) {
+        r.Fail(field, "is " + std::to_string(value) + " but must be " + std::to_string(min) +
+                          " to " + std::to_string(max));
+    }
+}
+
+// One number per level of the public building, each in [min, max].
+std::array<int, kPublicLevels> PerLevel(const ContentReader& r, const char* field, int min, int max,
+                                        ContentProblems& problems) {
+    std::array<int, kPublicLevels> out{};
+    CollectProblem(problems, [&] {
+        const std::vector<int> values = r.IntArray(field, kPublicLevels);
+        if (values.size() != kPublicLevels) {
+            r.Fail(field, "needs exactly " + std::to_string(kPublicLevels) +
+                              " entries: the cafe, then the dining hall");
+        }
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            CollectProblem(problems, [&] { Within(r, Entry(field, i), values[i], min, max); });
+            out[i] = values[i];
+        }
+    });
+    return out;
+}
+
+// The hire prices: one per waiter, each above 0 (a price of 0 would hire for free), no more
+// waiters than the stores keep.
+std::vector<int> HirePrices(const ContentReader& r, const char* field, ContentProblems& problems) {
+    std::vector<int> prices;
+    CollectProblem(problems, [&] {
+        prices = r.IntArray(field, 1);
+        if (prices.size() > static_cast<std::size_t>(keys::kMaxWaiters)) {
+            r.Fail(field, "lists " + std::to_string(prices.size()) + " waiters; at most " +
+                              std::to_string(keys::kMaxWaiters) + " can be kept");
+        }
+        for (std::size_t i = 0; i < prices.size(); ++i)
+            CollectProblem(problems,
+                           [&] { Within(r, Entry(field, i), prices[i], 1, kLargestPrice); });
+    });
+    return prices;
+}
+
+int Number(const ContentReader& r, const char* field, int min, int max, ContentProblems& problems) {
+    int value = 0;
+    CollectProblem(problems, [&] {
+        value = r.Int(field);
+        Within(r, field, value, min, max);
+    });
+    return value;
+}
+
+// A table read at every level up to `top` needs an entry there.
+void Reaches(const ContentReader& r, const char* table, std::size_t size, int top, const char* cap,
+             ContentProblems& problems) {
+    if (size > static_cast<std::size_t>(top)) return;
+    CollectProblem(problems, [&] {
+        r.Fail(table, "has " + std::to_string(size) + " entries but is read at level " +
+                          std::to_string(top) + " (" + cap + ")");
+    });
+}
+
+void CheckCaps(const ContentReader& r, const DataManager& d, ContentProblems& problems) {
+    const PublicBuildingData& p = d.publicBuilding;
+    const int topLine = std::max(p.maxlineLevel[0], p.maxlineLevel[1]);
+    Reaches(r, "foodUpPrice", d.foodUpPrice.size(), p.maxPayLevel, "maxPayLevel", problems);
+    Reaches(r, "efficientUpPrice", d.efficientUpPrice.size(), p.maxEffLevel, "maxEffLevel",
+            problems);
+    Reaches(r, "lineUpPrice", d.lineUpPrice.size(), topLine, "maxlineLevel", problems);
+    Reaches(r, "food1Value", d.food1Value.size(), p.maxEffLevel + 1, "maxEffLevel + 1", problems);
+    // The food texts are read at entry level - 1, up to the top food level.
+    const std::pair<const char*, const LanguageTexts*> foods[] = {
+        {"cafeFood_en", &d.cafeFood},
+        {"diningFood_en", &d.diningFood},
+        {"cafeFoodLevel_en", &d.cafeFoodLevel},
+        {"diningFoodLevel_en", &d.diningFoodLevel}};
+    for (const auto& [field, texts] : foods)
+        Reaches(r, field, (*texts)[0].size(), p.maxPayLevel, "maxPayLevel", problems);
+}
+
+int TopVolume(const std::vector<int>* const (&tables)[4]) {
+    int total = 0;
+    for (const std::vector<int>* table : tables)
+        total += table->empty() ? 0 : table->back();
+    return total;
+}
+
+}  // namespace
+
+void ReadPublicBuilding(const ContentReader& r, DataManager& data, ContentProblems& problems) {
+    PublicBuildingData& p = data.publicBuilding;
+    const auto coin = PerLevel(r, "publicBuildPrice", 1, kLargestPrice, problems);
+    const auto water = PerLevel(r, "publicWaterPrice", 0, kLargestPrice, problems);
+    const auto electric = PerLevel(r, "publicElecPrice", 0, kLargestPrice, problems);
+    for (int level = 0; level < kPublicLevels; ++level)
+        p.buildPrice[level] = {static_cast<float>(coin[level]), 0, water[level], electric[level]};
+    p.buildMinutes = PerLevel(r, "publicBuildTime", 1, kLargestMinutes, problems);
+    p.diamondPrice = PerLevel(r, "publicDiamondPrice", 1, kLargestPrice, problems);
+    p.hirePriceCafe = HirePrices(r, "hirePriceCafe", problems);
+    p.hirePriceDin = HirePrices(r, "hirePriceDin", problems);
+    // Waiters stay when the cafe becomes the dining hall: it must have room for all of them.
+    if (p.hirePriceDin.size() < p.hirePriceCafe.size()) {
+        CollectProblem(problems, [&] {
+            r.Fail("hirePriceDin",
+                   "lists fewer waiters than hirePriceCafe; the cafe's waiters "
+                   "stay when it becomes the dining hall");
+        });
+    }
+    p.salary = PerLevel(r, "waiterSalary", 0, kLargestPrice, problems);
+    p.maxPayLevel = Number(r, "maxPayLevel", 1, kLargestLevel - 1, problems);
+    p.maxEffLevel = Number(r, "maxEffLevel", 1, kLargestLevel - 1, problems);
+    p.maxlineLevel = PerLevel(r, "maxlineLevel", 1, kLargestLevel - 1, problems);
+    p.payPerFoodLevel = Number(r, "payPerFoodLevel", 1, kLargestPrice, problems);
+    p.diningFirstFoodPay = Number(r, "diningFirstFoodPay", 1, kLargestPrice, problems);
+    CheckCaps(r, data, problems);
+}
+
+void CheckFacilityCoverage(const ContentReader& r, const DataManager& d,
+                           ContentProblems& problems) {
+    const int roomsLeft = kRoomCount - kRoomsBuiltAtStart;
+    const Price& cafe = d.publicBuilding.buildPrice[0];
+    const Price& dining = d.publicBuilding.buildPrice[1];
+    struct Supply {
+        const char* resource;
+        const char* table;  // named in the message
+        int top;
+        int needed;
+    };
+    const std::vector<int>* const water[4] = {&d.waterMachineVolume, &d.waterBox0Volume,
+                                              &d.waterBox1Volume, &d.waterBox2Volume};
+    const std::vector<int>* const electric[4] = {&d.electricMachineVolume, &d.electricBox0Volume,
+                                                 &d.electricBox1Volume, &d.electricBox2Volume};
+    const Supply supplies[] = {
+        {"water", "waterMachineVolume", TopVolume(water),
+         roomsLeft * d.roomWaterPrice + cafe.water + dining.water},
+        {"electricity", "electricMachineVolume", TopVolume(electric),
+         roomsLeft * d.roomElectricPrice + cafe.electric + dining.electric},
+    };
+    for (const Supply& s : supplies) {
+        if (s.top >= s.needed) continue;
+        CollectProblem(problems, [&] {
+            r.Fail(s.table, std::string("the ") + s.resource + " facility's top volume is " +
+                                std::to_string(s.top) + " but building the " +
+                                std::to_string(roomsLeft) +
+                                " rooms a new game lacks and the public building after its "
+                                "last upgrade takes " +
+                                std::to_string(s.needed));
+        });
+    }
+}
+
+}  // namespace game

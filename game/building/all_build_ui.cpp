@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/building/build_select.h"
+#include "game/building/public_building.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
 
@@ -28,6 +29,7 @@ void AllBuildUi::OnDisable() {
 void AllBuildUi::CheckWiring(WiringCheck& check) const {
     if (entries.empty()) check.Missing("AllBuildUi.entries");
     check.NeedAll(entries, "AllBuildUi.entries");
+    check.Need(publicEntry, "AllBuildUi.publicEntry");
 }
 
 BuildSelect* AllBuildUi::Entry(int room) const {
@@ -39,6 +41,7 @@ BuildSelect* AllBuildUi::Entry(int room) const {
 void AllBuildUi::RefreshBuildState() {
     if (refreshing_) return;
     refreshing_ = true;
+    if (PublicBuilding* entry = publicEntry.Get()) entry->Show();
     for (const auto& entry : entries) {
         if (BuildSelect* e = entry.Get()) e->SwitchState();
     }

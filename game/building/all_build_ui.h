@@ -1,5 +1,6 @@
 #pragma once
-// AllBuildUi: the build list, one entry (BuildSelect) per room in building order. It refills
+// AllBuildUi: the build list, the public building's entry (PublicBuilding) and one entry
+// (BuildSelect) per room in building order. It refills
 // whenever it is asked to show, and while shown it refreshes when the coins or the rooms
 // change, so no entry offers a build that would fail.
 
@@ -14,6 +15,7 @@
 namespace game {
 
 class BuildSelect;
+class PublicBuilding;
 
 class AllBuildUi : public engine::Component, public PanelContents, public Wired {
 public:
@@ -26,6 +28,7 @@ public:
     BuildSelect* Entry(int room) const;
 
     std::vector<engine::Ref<BuildSelect>> entries;  // by room
+    engine::Ref<PublicBuilding> publicEntry;
 
 protected:
     void Awake() override;

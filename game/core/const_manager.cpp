@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr int kNewGameRooms = 24;     // entries a new game seeds per list
-constexpr int kBuiltAtStart = 3;      // rooms 0..2 start built and empty
 constexpr int kFirstReleasePad = 16;  // entries the upgrade step appends
 constexpr int kNewGameWater = 30;
 constexpr int kNewGameElectric = 40;
@@ -106,6 +105,11 @@ void ConstManager::SetValue(int value, const PrefKey<int>& valueType, bool isSet
     }
     Write(prefs, valueType, countNum);
     Tell();
+}
+
+void ConstManager::SetAmount(int amount, const PrefKey<int>& valueType) {
+    Write(*GetServices().prefs, valueType, std::clamp(amount, 0, valueType.rule.max));
+    SetValue(0, valueType, false);
 }
 
 Shortfall ConstManager::ShortOf(const Price& price) const {
@@ -231,7 +235,7 @@ void ConstManager::SeedNewGame() {
                        &tableLevelAllList, &kitchenLevelAllList, &bathRoomLevelList}) {
         list->insert(list->end(), kNewGameRooms, 0);
     }
-    for (int room = 0; room < kBuiltAtStart; ++room) {
+    for (int room = 0; room < kRoomsBuiltAtStart; ++room) {
         bedLevelAllList[room] = 1;
         toiletLevelList[room] = 1;
         roomUnlockList[room] = static_cast<int>(RoomStates::Nobody);

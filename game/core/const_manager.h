@@ -3,7 +3,7 @@
 // water and electricity (mirrors of the preference store), the state of every room, the six
 // furniture levels of every room, the selected room with its levels, and the hourly rent of
 // the occupied rooms. It is the one writer of these records: every change of a resource goes
-// through SetCoin, SetValue or Spend, every room state through SetRoomState, every level
+// through SetCoin, SetValue, SetAmount or Spend, every room state through SetRoomState, every level
 // through SetFurnitureLevel. After each change it tells its subscribers (OnChange), so views
 // refresh when what they show may have changed instead of polling.
 
@@ -49,6 +49,9 @@ public:
     // count; clamps at 0, refreshes the field and label and stores it. Any other key is only
     // stored.
     void SetValue(int value, const PrefKey<int>& valueType, bool isSet);
+    // Stores a new amount of "Water" or "Electric" (a facility's volume after an upgrade) and
+    // refreshes it as SetValue does; clamped at 0.
+    void SetAmount(int amount, const PrefKey<int>& valueType);
     // Which resources held now fall short of a price.
     Shortfall ShortOf(const Price& price) const;
     // Takes a price (a player action checked it first).

@@ -81,4 +81,11 @@ void GameManager::NotifyTasks(TasksType type) const {
     }
 }
 
+void GameManager::NowWaiterTradeRefresh(int waiters, bool /*isFire*/) {
+    decltype(nowTradeList) places(static_cast<std::size_t>(std::max(0, waiters)));
+    for (std::size_t i = 0; i < places.size() && i < nowTradeList.size(); ++i)
+        places[i] = nowTradeList[i];
+    nowTradeList = std::move(places);
+}
+
 }  // namespace game

@@ -52,6 +52,9 @@ public:
 
     // Tells every task entry on screen that something of this type changed.
     void NotifyTasks(TasksType type) const;
+    // Resizes the serving table to one place per waiter when waiters are hired or fired; the
+    // customers who keep their places keep them.
+    void NowWaiterTradeRefresh(int waiters, bool isFire);
 
     // --- Shared state ---
     float speed = 1;       // the time multiplier: 1, or 3 while the speed-up is held

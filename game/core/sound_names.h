@@ -12,8 +12,9 @@ inline constexpr std::string_view kUpgrade = "upgrade";                // a piec
 inline constexpr std::string_view kBuildGetCoin = "buildGetCoin";      // a build is paid
 inline constexpr std::string_view kGetCheckCoin = "getCheckCoin";      // the hourly rent
 inline constexpr std::string_view kGetCoinDiamond = "getCoinDiamond";  // a reward is collected
+inline constexpr std::string_view kGet = "get";                        // a waiter is hired
 
-inline constexpr std::array<std::string_view, 5> kAll{kPoint, kUpgrade, kBuildGetCoin,
-                                                      kGetCheckCoin, kGetCoinDiamond};
+inline constexpr std::array<std::string_view, 6> kAll{kPoint,        kUpgrade,        kBuildGetCoin,
+                                                      kGetCheckCoin, kGetCoinDiamond, kGet};
 
 }  // namespace game::sound

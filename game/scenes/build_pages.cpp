@@ -83,7 +83,8 @@ BuildSelect& BuildEntry(engine::Node& content, int room, const std::string& name
 void BuildAllBuildPage(MainSceneContext& ctx, engine::Node& board) {
     auto& list = board.AddComponent<AllBuildUi>();
     const float height = (kEntryHeight + kEntryGap) * kRoomCount + 20;
-    ScrollList scroll = VerticalList(board, "List", Fill(30, 40, 30, 110), height);
+    BuildPublicEntry(ctx, board, list);
+    ScrollList scroll = VerticalList(board, "List", Fill(30, 40, 30, 430), height);
     ctx.canvas->allBuildUi = &list;
     ctx.canvas->allRoomBuildScroll = scroll.bar;
     const engine::Node& rooms = ctx.roomManager->GetNode();

@@ -3,11 +3,16 @@
 // the language and loads the main scene behind a progress bar; the main scene is the tower,
 // its interface and every component of the game.
 
+#include <array>
 #include <memory>
+
+#include "engine/scene/math.h"
 
 namespace engine {
 struct Material;
 class Node;
+class ParticleEmitter;
+class SpriteRenderer;
 class Scene;
 class SceneManager;
 }  // namespace engine
@@ -18,6 +23,7 @@ class BGMManager;
 class CameraMove;
 class CanvasControll;
 class ConstManager;
+class OutsideBuild;
 class GameManager;
 class Recruit;
 class RoomManager;
@@ -33,6 +39,13 @@ void RegisterScenes(engine::SceneManager& scenes);
 void BuildLoadingScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
 
+// What a facility's panel reaches in the facility's room.
+struct FacilityRoomParts {
+    std::array<engine::SpriteRenderer*, 4> units{};  // the main unit, then the extra units
+    std::array<engine::ParticleEmitter*, 4> effects{};
+    engine::Node* cover = nullptr;
+};
+
 // What the parts of the main scene's builder share while they build.
 struct MainSceneContext {
     explicit MainSceneContext(engine::Scene& s) : scene(s) {}
@@ -47,6 +60,9 @@ struct MainSceneContext {
     CameraMove* cameraMove = nullptr;
     RoomManager* roomManager = nullptr;         // the rooms, in building order
     Recruit* recruit = nullptr;                 // the recruitment page, once built
+    FacilityRoomParts waterRoom, electricRoom;  // the facilities' rooms in the basement
+    OutsideBuild* outsideBuild = nullptr;       // the public building beside the tower
+    std::array<engine::Node*, 2> lineMarks{};   // the cafe's and the dining hall's queue marks
     engine::Node* world = nullptr;              // world space
     engine::Node* tower = nullptr;              // the tower, its rooms under "Rooms"
     engine::Node* publicBuilding = nullptr;     // the lot beside it: cafe, then dining hall
@@ -63,6 +79,10 @@ void BuildHud(MainSceneContext& ctx);
 void BuildPages(MainSceneContext& ctx);
 void BuildRoomPanel(MainSceneContext& ctx);
 void BuildNamedPanels(MainSceneContext& ctx);
+void BuildFacilityRooms(MainSceneContext& ctx, engine::Node& tower);
+void BuildPublicBuilding(MainSceneContext& ctx, engine::Node& world, engine::Vec3 position);
+void BuildFacilityPanels(MainSceneContext& ctx);
+void BuildShopPanel(MainSceneContext& ctx);
 // The tenant roster with a slot per room, the tenants' templates, walking paths and shop places.
 void BuildTenants(MainSceneContext& ctx);
 

@@ -58,6 +58,21 @@ engine::Node& BuildPage(MainSceneContext& ctx, PanelName page, const std::string
     return board.GetNode();
 }
 
+engine::Image& NamedBoard(engine::Node& parent, const char* name, const engine::RectTransform& rect,
+                          const char* titleKey, std::function<void()> onClose) {
+    engine::Image& board = Picture(parent, name, rect, "ui/panel", true);
+    if (titleKey) {
+        engine::Image& ribbon = Picture(
+            board.GetNode(), "Title", At({0.5f, 1}, {0, 30}, {640, 120}), "ui/panel_header", true);
+        Localized(ribbon.GetNode(), "Text", Fill(110, 30, 110, 24), titleKey, 52, kWhite);
+    }
+    IconButton(board.GetNode(), "Close", At({1, 1}, {-10, -10}, {96, 96}), "ui/button_close",
+               std::move(onClose));
+    board.GetNode().SetLocalScale({0, 0, 1});
+    board.GetNode().SetActive(false);
+    return board;
+}
+
 void BuildPages(MainSceneContext& ctx) {
     for (int i = 0; i < kPanelCount; ++i) {
         const auto page = static_cast<PanelName>(i);
@@ -79,6 +94,12 @@ void BuildPages(MainSceneContext& ctx) {
                 break;
             case PanelName::checkIn:
                 BuildCheckInPage(ctx, BuildPage(ctx, page, kPageTitles[i], {900, 1200}));
+                break;
+            case PanelName::buildPublicDetail:
+                BuildPublicDetailPage(ctx, BuildPage(ctx, page, kPageTitles[i], {900, 900}));
+                break;
+            case PanelName::diningUpgrade:
+                BuildDiningUpgradePage(BuildPage(ctx, page, kPageTitles[i], {900, 900}));
                 break;
             default: {
                 // Pages of parts still to come open and close already, and say so.

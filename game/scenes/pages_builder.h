@@ -1,24 +1,33 @@
 #pragma once
 // The pop-up pages: each a canvas of its own with a darkening "Bg" and a board "Bg/Board"
-// that scales in, a title ribbon and a close button.
+// that scales in, a title ribbon and a close button; and the boards of the named panels.
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/math.h"
 #include "game/core/types.h"
 
 namespace engine {
+class Image;
 class Node;
-}
+struct RectTransform;
+}  // namespace engine
 
 namespace game {
 
+class AllBuildUi;
 struct MainSceneContext;
 
 // Makes the page `name`, registers it with the panel controller and the clock, and returns
 // its board (centred, `boardSize` reference units) to fill.
 engine::Node& BuildPage(MainSceneContext& ctx, PanelName page, const std::string& titleKey,
                         engine::Vec2 boardSize);
+
+// A named panel: hidden, at scale 0, a board with a title (none without a key) and a close
+// button.
+engine::Image& NamedBoard(engine::Node& parent, const char* name, const engine::RectTransform& rect,
+                          const char* titleKey, std::function<void()> onClose);
 
 // Contents of the pages built here.
 void BuildSettingsPage(MainSceneContext& ctx, engine::Node& board);
@@ -27,5 +36,9 @@ void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board);
 void BuildSatisfyPage(MainSceneContext& ctx, engine::Node& board);
 void BuildRecruitPage(MainSceneContext& ctx, engine::Node& board);  // before the check-in page
 void BuildCheckInPage(MainSceneContext& ctx, engine::Node& board);
+void BuildPublicDetailPage(MainSceneContext& ctx, engine::Node& board);
+void BuildDiningUpgradePage(engine::Node& board);
+// The public building's card at the top of the build list.
+void BuildPublicEntry(MainSceneContext& ctx, engine::Node& board, AllBuildUi& list);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/scenes/effects.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/pages_builder.h"
 #include "game/scenes/ui_builder.h"
 #include "game/ui/canvas_controll.h"
 
@@ -20,22 +21,6 @@ using namespace ui;
 
 constexpr const char* kKinds[kFurnitureKinds] = {"bed",  "table",   "toilet",
                                                  "bath", "kitchen", "deco"};
-
-// A named panel: hidden, at scale 0, a board with a title and a close button.
-engine::Image& NamedBoard(engine::Node& parent, const char* name, const engine::RectTransform& rect,
-                          const char* titleKey, std::function<void()> onClose) {
-    engine::Image& board = Picture(parent, name, rect, "ui/panel", true);
-    if (titleKey) {
-        engine::Image& ribbon = Picture(
-            board.GetNode(), "Title", At({0.5f, 1}, {0, 30}, {640, 120}), "ui/panel_header", true);
-        Localized(ribbon.GetNode(), "Text", Fill(110, 30, 110, 24), titleKey, 52, kWhite);
-    }
-    IconButton(board.GetNode(), "Close", At({1, 1}, {-10, -10}, {96, 96}), "ui/button_close",
-               std::move(onClose));
-    board.GetNode().SetLocalScale({0, 0, 1});
-    board.GetNode().SetActive(false);
-    return board;
-}
 
 void FurnitureTables(FurnitureInformation& panel) {
     std::vector<std::string>* inRoom[kFurnitureKinds] = {&panel.bedSprite,    &panel.tableSprite,
@@ -216,16 +201,8 @@ void BuildNamedPanels(MainSceneContext& ctx) {
         c->namedPanels[static_cast<int>(panel)] = &board.GetNode();
     };
     BuildRoomPanel(ctx);
-    wire(NamedPanel::Water,
-         NamedBoard(*ctx.canvasNode, "WaterPanel", At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
-                    "panel.water", [c] { c->WaterPanel(false); }));
-    wire(NamedPanel::Electric, NamedBoard(*ctx.canvasNode, "ElectricPanel",
-                                          At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
-                                          "panel.electric", [c] { c->ElectricPanel(false); }));
-    wire(NamedPanel::BuildPublic,
-         NamedBoard(*ctx.canvasNode, "BuildPublicPanel",
-                    At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}), "panel.buildPublic",
-                    [c] { c->BuildPublicPanel(false); }));
+    BuildFacilityPanels(ctx);
+    BuildShopPanel(ctx);
     engine::Node& task = Group(*ctx.canvasNode, "Task", Fill());
     wire(NamedPanel::Task, NamedBoard(task, "TaskPanel", Centre({0, 0}, {960, 1300}), "panel.task",
                                       [c] { c->TaskPanel(false); }));

@@ -41,8 +41,6 @@ constexpr int kFloors = 12;
 constexpr float kFloorHeight = 5;
 constexpr float kFirstFloor = 6;
 constexpr float kPublicX = -16;
-constexpr engine::Vec2 kFacilitySize{8, 5};  // as the sprites are drawn, in units
-constexpr engine::Vec2 kLotSize{10, 7};
 
 void BuildBackdrop(MainSceneContext& ctx, engine::Node& world) {
     engine::Node& backdrop = world.AddChild("Backdrop");
@@ -100,42 +98,6 @@ void BuildTowerFrame(MainSceneContext& ctx, engine::Node& tower) {
     Sprite(frame, "StairTop", "tower/stair_top", {11.5f, top}, world::kTowerFrame, ctx.tint);
 }
 
-void BuildFacilities(MainSceneContext& ctx, engine::Node& tower) {
-    engine::Node& facilities = tower.AddChild("Facilities");
-    engine::Node& water = facilities.AddChild("Water");
-    water.SetLocalPosition({-4.5f, -3});
-    world::TapArea(
-        Sprite(water, "Room", "facility/water_room", {}, world::kRoomLook, ctx.tint).GetNode(),
-        kFacilitySize, RoomStates::Water);
-    Sprite(water, "Machine", "facility/water_machine_1", {-2.4f, -2.19f}, world::kFurniture,
-           ctx.tint);
-    for (int i = 0; i < 3; ++i) {
-        Sprite(water, "Box" + std::to_string(i), "facility/water_box_0",
-               {-0.05f + 1.6f * i, -2.19f}, world::kFurniture, ctx.tint);
-    }
-    engine::Node& electric = facilities.AddChild("Electric");
-    electric.SetLocalPosition({4.5f, -3});
-    world::TapArea(
-        Sprite(electric, "Room", "facility/electric_room", {}, world::kRoomLook, ctx.tint)
-            .GetNode(),
-        kFacilitySize, RoomStates::Electric);
-    Sprite(electric, "Machine", "facility/electric_machine_1", {-2.4f, -2.19f}, world::kFurniture,
-           ctx.tint);
-    for (int i = 0; i < 3; ++i) {
-        Sprite(electric, "Box" + std::to_string(i), "facility/electric_box_0",
-               {-0.05f + 1.6f * i, -2.19f}, world::kFurniture, ctx.tint);
-    }
-}
-
-void BuildPublicLot(MainSceneContext& ctx, engine::Node& world) {
-    engine::Node& lot = world.AddChild("PublicBuilding");
-    lot.SetLocalPosition({kPublicX, 3.5f});
-    ctx.publicBuilding = &lot;
-    // The shop's panel decides what the lot offers: building it, or running the cafe.
-    world::TapArea(Sprite(lot, "Lot", "public/lot", {}, world::kBuildingBack, ctx.tint).GetNode(),
-                   kLotSize, RoomStates::Cafe);
-}
-
 void BuildCamera(MainSceneContext& ctx, engine::Node& world) {
     engine::Node& node = ctx.scene.Root().AddChild("Main Camera");
     node.SetLocalPosition({0, 20, -10});
@@ -149,8 +111,12 @@ void BuildCamera(MainSceneContext& ctx, engine::Node& world) {
     move.yMin = -1;
     move.yMax = 56;
     engine::Node& anchors = world.AddChild("CameraAnchors");
-    const engine::Vec3 buildAnchors[] = {
-        {kPublicX, 5, -10}, {-4.5f, -2, -10}, {4.5f, -2, -10}, {kPublicX, 4, -10}, {0, 20, -10}};
+    // A facility's and the shop's panel covers the lower half: their views look from below.
+    const engine::Vec3 buildAnchors[] = {{kPublicX, 5, -10},
+                                         {-4.5f, -7.5f, -10},
+                                         {4.5f, -7.5f, -10},
+                                         {kPublicX, -4.5f, -10},
+                                         {0, 20, -10}};
     const char* names[] = {"PublicBuilding", "Water", "Electric", "Cafe", "Main"};
     for (int i = 0; i < 5; ++i) {
         engine::Node& anchor = anchors.AddChild(names[i]);
@@ -178,12 +144,12 @@ void BuildWorld(MainSceneContext& ctx) {
     night.lanternFadeMaterial = ctx.lantern;
     ctx.night = &night;
     BuildBackdrop(ctx, world);
-    BuildPublicLot(ctx, world);
+    BuildPublicBuilding(ctx, world, {kPublicX, 3.5f});
     engine::Node& tower = world.AddChild("Tower");
     ctx.tower = &tower;
     BuildRooms(ctx, tower);
     BuildTowerFrame(ctx, tower);
-    BuildFacilities(ctx, tower);
+    BuildFacilityRooms(ctx, tower);
     BuildCamera(ctx, world);
 }
 

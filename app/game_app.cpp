@@ -184,6 +184,27 @@ bool GameApp::TapNode(const std::string& path) {
     return true;
 }
 
+void GameApp::Drag(int dx, int dy) {
+    constexpr int kMoves = 20;  // frames the finger takes, as a hand would
+    // The pointer's y runs up from the bottom; the option's, down the screen.
+    const engine::Vec2 from{options_.width / 2.f, options_.height / 2.f};
+    const engine::Vec2 by{static_cast<float>(dx), -static_cast<float>(dy)};
+    engine::Input& input = services_->Input();
+    input.BeginFrame();
+    input.InjectPointerDown(from);
+    world_->Step(kSimulatedFrame);
+    for (int i = 1; i <= kMoves; ++i) {
+        const float t = static_cast<float>(i) / kMoves;
+        input.BeginFrame();
+        input.InjectPointerMove(from + by * t);
+        world_->Step(kSimulatedFrame);
+    }
+    input.BeginFrame();
+    input.InjectPointerUp(from + by);
+    world_->Step(kSimulatedFrame);
+    input.BeginFrame();
+}
+
 int GameApp::RunScreenshot() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!Start(true, true, false)) return 1;
@@ -202,9 +223,11 @@ int GameApp::RunScreenshot() {
     world_->GetSceneManager().Load(game::kLoadingSceneIndex);
     // Real seconds since start: a first-run question pauses the game's own time.
     StepRealSeconds(options_.at);
-    for (const std::string& path : options_.taps) {
-        if (!TapNode(path)) {
-            std::cerr << "tenant-tower: no node at \"" << path << "\" to tap\n";
+    for (const ScreenStep& step : options_.steps) {
+        if (step.IsDrag()) {
+            Drag(step.dragX, step.dragY);
+        } else if (!TapNode(step.tap)) {
+            std::cerr << "tenant-tower: no node at \"" << step.tap << "\" to tap\n";
             return 1;
         }
         StepRealSeconds(kTapSettle);

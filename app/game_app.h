@@ -32,6 +32,8 @@ private:
     void StepRealSeconds(double seconds);
     // Presses and releases the pointer over the node at path; false when there is none.
     bool TapNode(const std::string& path);
+    // Presses at the screen's centre, drags the pointer by (dx, dy) pixels and releases.
+    void Drag(int dx, int dy);
 
     Options options_;
     std::unique_ptr<GameServices> services_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,15 @@ std::optional<std::pair<int, int>> Size(std::string_view text) {
     return std::pair{*w, *h};
 }
 
+std::optional<std::pair<int, int>> Offset(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = Number<int>(text.substr(0, comma));
+    const auto y = Number<int>(text.substr(comma + 1));
+    if (!x || !y || std::abs(*x) > 8192 || std::abs(*y) > 8192) return std::nullopt;
+    return std::pair{*x, *y};
+}
+
 const std::vector<std::string_view> kLanguages = {
     "English", "Chinese",  "Arabic", "Id", "Portuguese", "Spanish", "ChineseTraditional",
     "Korean",  "Japanese", "German"};
@@ -39,10 +49,15 @@ std::string Usage() {
            "  --headless            run without a window as fast as possible, then report\n"
            "    --hours N           game hours to run (default 1)\n"
            "    --days N            game days to run, reporting each day\n"
+           "    --autoplay          a simple player plays from a new game: each game hour\n"
+           "                        it takes the best affordable action\n"
+           "    --csv FILE          with --autoplay: write every game hour to FILE\n"
            "  --screenshot FILE     render offscreen to a PNG and exit\n"
            "    --at SECONDS        seconds to run before the picture (default 2)\n"
            "    --tap PATH          then tap the node at PATH (\"Canvas/Hud/Build\") and wait\n"
            "                        1.5 s; may be given more than once\n"
+           "    --drag DX,DY        or drag the pointer DX,DY pixels from the screen's centre\n"
+           "                        (moves the view); in order with the taps\n"
            "    --size WxH          picture size in pixels (default 540x960)\n"
            "  --lang KEY            interface language: English, Chinese, Arabic, Id, Portuguese,\n"
            "                        Spanish, ChineseTraditional, Korean, Japanese, German\n"
@@ -102,7 +117,19 @@ std::variant<Options, ParseError> ParseOptions(int argc, const char* const* argv
         } else if (arg == "--tap") {
             auto v = value();
             if (!v || v->empty()) return missing();
-            options.taps.emplace_back(*v);
+            options.steps.push_back({std::string(*v)});
+        } else if (arg == "--drag") {
+            auto v = value();
+            if (!v) return missing();
+            auto offset = Offset(*v);
+            if (!offset) return bad(*v);
+            options.steps.push_back({"", offset->first, offset->second});
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--csv") {
+            auto v = value();
+            if (!v || v->empty()) return missing();
+            options.csv = std::string(*v);
         } else if (arg == "--size") {
             auto v = value();
             if (!v) return missing();
@@ -136,9 +163,13 @@ std::variant<Options, ParseError> ParseOptions(int argc, const char* const* argv
     if ((sawHours || options.days > 0) && options.mode != Mode::kHeadless) {
         return ParseError{"--hours and --days go with --headless"};
     }
-    if (!options.taps.empty() && options.mode != Mode::kScreenshot) {
-        return ParseError{"--tap goes with --screenshot"};
+    if (!options.steps.empty() && options.mode != Mode::kScreenshot) {
+        return ParseError{"--tap and --drag go with --screenshot"};
     }
+    if (options.autoplay && options.mode != Mode::kHeadless) {
+        return ParseError{"--autoplay goes with --headless"};
+    }
+    if (!options.csv.empty() && !options.autoplay) return ParseError{"--csv goes with --autoplay"};
     if (options.mode == Mode::kHeadless && !sawHours && options.days == 0) options.hours = 1;
     return options;
 }

@@ -12,13 +12,24 @@ namespace app {
 
 enum class Mode { kWindow, kHeadless, kScreenshot, kHelp, kVersion };
 
+// One thing a screenshot does before the picture, in the order given.
+struct ScreenStep {
+    std::string tap;  // --tap PATH: the node to tap; empty for a drag
+    int dragX = 0;    // --drag DX,DY: pixels the pointer drags from the screen's centre
+    int dragY = 0;    // (y down, as on the screen)
+    bool IsDrag() const { return tap.empty(); }
+    bool operator==(const ScreenStep&) const = default;
+};
+
 struct Options {
     Mode mode = Mode::kWindow;
     double hours = 0;                  // --hours: game hours to simulate headless
     int days = 0;                      // --days: game days to simulate headless, with a report
+    bool autoplay = false;             // --autoplay: a simple player plays the headless run
+    std::filesystem::path csv;         // --csv FILE: the autoplay's every game hour
     std::filesystem::path screenshot;  // --screenshot FILE
     double at = 2;                     // --at SECONDS of real time before the screenshot
-    std::vector<std::string> taps;     // --tap PATH, in order, after --at
+    std::vector<ScreenStep> steps;     // --tap PATH and --drag DX,DY, in order, after --at
     int width = 540;                   // --size WxH
     int height = 960;
     std::string language;                          // --lang KEY, empty = stored or detected

@@ -17,7 +17,7 @@ std::variant<Options, ParseError> Parse(std::vector<const char*> args) {
 TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     auto parsed = Parse({"--screenshot", "shot.png", "--at", "12.5", "--size", "1080x2400",
                          "--lang", "ChineseTraditional", "--data-dir", "/tmp/save", "--seed", "42",
-                         "--tap", "Canvas/Hud/Build", "--tap", "World/Tower"});
+                         "--tap", "Canvas/Hud/Build", "--drag", "-20,300", "--tap", "World/Tower"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_EQ(o.mode, Mode::kScreenshot);
@@ -29,7 +29,8 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/save"));
     EXPECT_TRUE(o.seeded);
     EXPECT_EQ(o.seed, 42u);
-    EXPECT_EQ(o.taps, (std::vector<std::string>{"Canvas/Hud/Build", "World/Tower"}));
+    EXPECT_EQ(o.steps,
+              (std::vector<ScreenStep>{{"Canvas/Hud/Build"}, {"", -20, 300}, {"World/Tower"}}));
 }
 
 TEST(OptionsTest, HeadlessRunsOneHourUnlessTold) {
@@ -38,6 +39,11 @@ TEST(OptionsTest, HeadlessRunsOneHourUnlessTold) {
     EXPECT_DOUBLE_EQ(plain.hours, 1);
     auto days = std::get<Options>(Parse({"--headless", "--days", "7"}));
     EXPECT_EQ(days.days, 7);
+    EXPECT_FALSE(days.autoplay);
+    auto played =
+        std::get<Options>(Parse({"--headless", "--days", "14", "--autoplay", "--csv", "h.csv"}));
+    EXPECT_TRUE(played.autoplay);
+    EXPECT_EQ(played.csv, std::filesystem::path("h.csv"));
     EXPECT_EQ(std::get<Options>(Parse({})).mode, Mode::kWindow);
     EXPECT_EQ(std::get<Options>(Parse({"--version", "--bogus"})).mode, Mode::kVersion);
 }
@@ -63,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<const char*>{"--lang", "english"}, std::vector<const char*>{"--seed", "-3"},
         std::vector<const char*>{"--at", "nan"}, std::vector<const char*>{"--screenshot"},
         std::vector<const char*>{"--tap", "Canvas/Hud/Build"},
-        std::vector<const char*>{"--screenshot", "shot.png", "--tap"}),
+        std::vector<const char*>{"--screenshot", "shot.png", "--tap"},
+        std::vector<const char*>{"--screenshot", "shot.png", "--drag", "40"},
+        std::vector<const char*>{"--autoplay"},
+        std::vector<const char*>{"--headless", "--csv", "h.csv"}),
     // Names made of the arguments' letters and digits, so a failure says which case it was.
     [](const ::testing::TestParamInfo<std::vector<const char*>>& param) {
         std::string name;

@@ -67,19 +67,6 @@ void BuildPublicUi::CheckWiring(WiringCheck& check) const {
     check.Need(upBtn, "BuildPublicUi.upBtn");
     check.Need(upPriceText, "BuildPublicUi.upPriceText");
     check.Need(completeText, "BuildPublicUi.completeText");
-    if (const GameManager* hub = GameManager::Instance(GetScene())) {
-        const int topFood = hub->dataManager.publicBuilding.maxPayLevel + 1;
-        for (int kind = 0; kind < 2; ++kind) {
-            if (static_cast<int>(foodPicture[kind].size()) < topFood)
-                check.Missing("BuildPublicUi.foodPicture: a picture per food level");
-        }
-        for (int kind = 0; kind < 2; ++kind) {
-            const engine::Node* marks = lineSprite[kind].Get();
-            const int top = hub->dataManager.publicBuilding.maxlineLevel[kind] + 1;
-            if (marks && marks->ChildCount() < top)
-                check.Missing("BuildPublicUi.lineSprite: a mark group per line level");
-        }
-    }
 }
 
 // Only a shown panel listens; a hidden one is refilled when it is next shown.

@@ -42,13 +42,6 @@ void OutsideBuild::CheckWiring(WiringCheck& check) const {
     check.NeedAll(waitersDining, "OutsideBuild.waitersDining");
     check.Need(buildFinished, "OutsideBuild.buildFinished");
     check.Need(buildTime, "OutsideBuild.buildTime");
-    if (const GameManager* hub = GameManager::Instance(GetScene())) {
-        const PublicBuildingData& data = hub->dataManager.publicBuilding;
-        if (static_cast<int>(waitersCafe.size()) < data.MaxWaiters(1))
-            check.Missing("OutsideBuild.waitersCafe: a figure per waiter the cafe can hire");
-        if (static_cast<int>(waitersDining.size()) < data.MaxWaiters(2))
-            check.Missing("OutsideBuild.waitersDining: a figure per waiter the hall can hire");
-    }
 }
 
 void OutsideBuild::HideLooks() {

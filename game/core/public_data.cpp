@@ -1,6 +1,7 @@
 #include "game/core/public_data.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/content/content_reader.h"
@@ -74,14 +75,16 @@ int Number(const ContentReader& r, const char* field, int min, int max, ContentP
     return value;
 }
 
-// A table read at every level up to `top` needs an entry there.
-void Reaches(const ContentReader& r, const char* table, std::size_t size, int top, const char* cap,
+// A table read at every index up to `top` needs an entry there. One that did not read at all
+// was reported where it was read.
+bool Reaches(const ContentReader& r, const char* table, std::size_t size, int top, const char* cap,
              ContentProblems& problems) {
-    if (size > static_cast<std::size_t>(top)) return;
+    if (size == 0 || size > static_cast<std::size_t>(top)) return true;
     CollectProblem(problems, [&] {
-        r.Fail(table, "has " + std::to_string(size) + " entries but is read at level " +
+        r.Fail(table, "has " + std::to_string(size) + " entries but is read at " +
                           std::to_string(top) + " (" + cap + ")");
     });
+    return false;
 }
 
 void CheckCaps(const ContentReader& r, const DataManager& d, ContentProblems& problems) {
@@ -98,14 +101,20 @@ void CheckCaps(const ContentReader& r, const DataManager& d, ContentProblems& pr
         {"diningFood_en", &d.diningFood},
         {"cafeFoodLevel_en", &d.cafeFoodLevel},
         {"diningFoodLevel_en", &d.diningFoodLevel}};
-    for (const auto& [field, texts] : foods)
-        Reaches(r, field, (*texts)[0].size(), p.maxPayLevel, "maxPayLevel", problems);
+    for (const auto& [field, texts] : foods) {
+        // One short family stands for the others: they are read together.
+        if (!Reaches(r, field, (*texts)[0].size(), p.maxPayLevel, "maxPayLevel", problems)) break;
+    }
 }
 
-int TopVolume(const std::vector<int>* const (&tables)[4]) {
+// The facility's volume with every unit at the top level; nothing when a table lacks it (it
+// was reported where it was read).
+std::optional<int> TopVolume(const std::vector<int>* const (&tables)[4]) {
     int total = 0;
-    for (const std::vector<int>* table : tables)
-        total += table->empty() ? 0 : table->back();
+    for (const std::vector<int>* table : tables) {
+        if (table->size() < 4) return std::nullopt;
+        total += table->back();
+    }
     return total;
 }
 
@@ -147,7 +156,7 @@ void CheckFacilityCoverage(const ContentReader& r, const DataManager& d,
     struct Supply {
         const char* resource;
         const char* table;  // named in the message
-        int top;
+        std::optional<int> top;
         int needed;
     };
     const std::vector<int>* const water[4] = {&d.waterMachineVolume, &d.waterBox0Volume,
@@ -161,10 +170,10 @@ void CheckFacilityCoverage(const ContentReader& r, const DataManager& d,
          roomsLeft * d.roomElectricPrice + cafe.electric + dining.electric},
     };
     for (const Supply& s : supplies) {
-        if (s.top >= s.needed) continue;
+        if (!s.top || *s.top >= s.needed) continue;
         CollectProblem(problems, [&] {
             r.Fail(s.table, std::string("the ") + s.resource + " facility's top volume is " +
-                                std::to_string(s.top) + " but building the " +
+                                std::to_string(*s.top) + " but building the " +
                                 std::to_string(roomsLeft) +
                                 " rooms a new game lacks and the public building after its "
                                 "last upgrade takes " +

@@ -89,6 +89,7 @@ void BuildGuideTip(MainSceneContext& ctx) {
 
 void BuildMainScene(engine::Scene& scene) {
     MainSceneContext ctx(scene);
+    ctx.data = LoadDataManager(*scene.GetWorld().GetServices().content);
     ctx.tint = std::make_shared<engine::Material>();
     ctx.lantern =
         std::make_shared<engine::Material>(engine::Material{{1, 1, 1, 0}});  // dark by day

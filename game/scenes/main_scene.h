@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/scene/math.h"
+#include "game/core/data_manager.h"
 
 namespace engine {
 struct Material;
@@ -50,6 +51,7 @@ struct FacilityRoomParts {
 struct MainSceneContext {
     explicit MainSceneContext(engine::Scene& s) : scene(s) {}
     engine::Scene& scene;
+    DataManager data;  // the content, for the parts built from it (checked as the hub loads it)
     GameManager* hub = nullptr;
     ConstManager* resources = nullptr;
     CanvasControll* canvas = nullptr;

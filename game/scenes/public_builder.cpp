@@ -189,7 +189,7 @@ void BuildPublicBuilding(MainSceneContext& ctx, engine::Node& world, engine::Vec
     outside.buildStateSprite[0] =
         &Look(ctx, building, "Lot", "public/lot", RoomStates::UnbuildOutsideBuild);
     outside.buildStateSprite[1] = &BuildConstruction(ctx, building, outside);
-    const int lineValue = ctx.hub->dataManager.lineValue;
+    const int lineValue = ctx.data.lineValue;
     const std::pair<std::string, RoomStates> shops[] = {{"cafe", RoomStates::Cafe},
                                                         {"dining", RoomStates::Dining}};
     for (int i = 0; i < 2; ++i) {

@@ -158,7 +158,7 @@ void BuildShopPanel(MainSceneContext& ctx) {
     panel.lineSprite = {ctx.lineMarks[0], ctx.lineMarks[1]};
     BuildTitle(panel, board.GetNode());
     BuildWaiters(panel, board.GetNode());
-    BuildAttributes(panel, board.GetNode(), ctx.hub->dataManager.publicBuilding.maxPayLevel + 1);
+    BuildAttributes(panel, board.GetNode(), ctx.data.publicBuilding.maxPayLevel + 1);
     BuildFooter(panel, board.GetNode(), c);
 }
 

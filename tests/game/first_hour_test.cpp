@@ -111,8 +111,8 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     ExpectBar("549.0", "5", "30", "40");
     EXPECT_EQ(harness.Prefs().GetInt(keys::kIsGuide.name, 0), 1);
 
-    // The build list: rooms 0 to 2 come built, room 3 is the next one for 300 coins, 12 water
-    // and 12 electricity, and room 4 waits for it.
+    // The build list: rooms 0 to 2 come built, room 3 is the next one for 300 coins, 10 water
+    // and 10 electricity, and room 4 waits for it.
     harness.Tap("Canvas/Hud/BottomBar/Build");
     harness.StepRealSeconds(0.6);
     EXPECT_EQ(EntryBlocks("1#101"), std::vector<std::string>{"Empty"});
@@ -120,7 +120,7 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     EXPECT_EQ(harness.Label(std::string(kEntries) + "1#202/Price/Coin/Amount"), "300");
     EXPECT_EQ(EntryBlocks("1#301"), std::vector<std::string>{"Locked"});
     harness.Tap(std::string(kEntries) + "1#202/Price/Build");
-    ExpectBar("249.0", "5", "18", "28");
+    ExpectBar("249.0", "5", "20", "30");
     EXPECT_EQ(Resources().roomUnlockList[3], 2);
     harness.StepRealSeconds(1);
     // The construction look is drawn over the unbuilt one until the room completes.
@@ -134,7 +134,7 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     EXPECT_EQ(harness.Label("BuildDetailPage/Bg/Board/Room"), "1#202");
     EXPECT_EQ(harness.Label("BuildDetailPage/Bg/Board/Diamond/Price"), "1");
     harness.Tap("BuildDetailPage/Bg/Board/Diamond");
-    ExpectBar("249.0", "4", "18", "28");
+    ExpectBar("249.0", "4", "20", "30");
     EXPECT_EQ(Resources().roomUnlockList[3], 3);
     harness.StepRealSeconds(0.6);
     EXPECT_EQ(RoomLooks("1#202"), std::vector<std::string>{"Empty"});
@@ -155,7 +155,7 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     harness.Tap(std::string(kPanel) + "Upgrade");
     EXPECT_EQ(harness.Label(std::string(kPanel) + "Upgrade/Price"), "170");
     harness.Tap(std::string(kPanel) + "Slotbed");
-    ExpectBar("209.0", "4", "18", "28");
+    ExpectBar("209.0", "4", "20", "30");
     ExpectRoom3Panel();
     harness.Tap(std::string(kPanel) + "Close");
     harness.StepRealSeconds(0.5);
@@ -173,7 +173,7 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     harness.StepGameSeconds(2.1);  // the midnight payout's labels come and go
     EXPECT_FALSE(Shown("Canvas/Hud/TopBar/Payouts/Rent"));
     EXPECT_FALSE(Shown("Canvas/Hud/TopBar/Payouts/Salary"));
-    ExpectBar("209.0", "4", "18", "28");
+    ExpectBar("209.0", "4", "20", "30");
     EXPECT_EQ(harness.Prefs().GetInt(keys::kGameTime.name, -1), 4 * 60);  // 00:04
 
     // Quit and come back two minutes later: everything is where it was, the clock has moved
@@ -187,7 +187,7 @@ TEST_F(FirstHourTest, BuildFinishUpgradeRunTheDayAndComeBack) {
     EXPECT_FALSE(Shown("GuideTip")) << "the question was answered";
     EXPECT_EQ(harness.World().GetTime().TimeScale(), 1);
     EXPECT_FALSE(Shown("Canvas/OfflinePanel"));
-    ExpectBar("209.0", "4", "18", "28");
+    ExpectBar("209.0", "4", "20", "30");
     // Away since the last record (up to a minute before quitting), then the first step.
     EXPECT_EQ(Clock().GameTime(), left + engine::WholeSecondsFrom(*record, back) + 60);
     EXPECT_GE(Clock().GameTime(), 4 * 60 + 120 + 60);

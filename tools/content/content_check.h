@@ -239,12 +239,6 @@ inline void CheckFigureClips(const engine::ContentLibrary& library,
     });
 }
 
-// What the cafe and dining-hall panel allow: the most waiters of each, and the highest line
-// level (the panel's cap value + 1).
-inline constexpr int kCafeWaiters = 2;
-inline constexpr int kDiningWaiters = 4;
-inline constexpr int kCafeLineLevels = 10;
-inline constexpr int kDiningLineLevels = 15;
 // The customer is paid and walks off this long after the waiter starts handing over.
 inline constexpr float kTradeSeconds = 2.6f;
 
@@ -257,13 +251,16 @@ inline constexpr float kTradeSeconds = 2.6f;
 inline Problems CheckWaiters(const engine::ContentLibrary& library) {
     auto asset = library.LoadContentAsset("Waiters");
     if (!asset) return {asset.Error()};
-    int lineValue = 0;
-    if (auto data = library.LoadContentAsset("Data")) {
-        try {
-            lineValue = engine::ContentReader(std::move(data).Value()).Int("lineValue");
-        } catch (const engine::ContentError&) {
-        }  // already reported with "Data"
+    // The manifest must fit what "Data" lets the shop have: as many waiters as can be hired and
+    // a place for the longest line. Without a readable "Data" (its problems are reported with
+    // it) there is nothing to check it against.
+    game::DataManager data;
+    try {
+        data = game::LoadDataManager(library);
+    } catch (const engine::ContentError&) {
+        return {};
     }
+    const int lineValue = data.lineValue;
     Problems problems;
     CollectProblem(problems, [&] {
         const engine::ContentReader manifest(std::move(asset).Value());
@@ -272,8 +269,9 @@ inline Problems CheckWaiters(const engine::ContentLibrary& library) {
             int waiters;
             int lineLevels;
         };
-        const Shop shops[] = {{"cafe", kCafeWaiters, kCafeLineLevels},
-                              {"dining", kDiningWaiters, kDiningLineLevels}};
+        const game::PublicBuildingData& allowed = data.publicBuilding;
+        const Shop shops[] = {{"cafe", allowed.MaxWaiters(1), allowed.MaxLineLevel(1) + 1},
+                              {"dining", allowed.MaxWaiters(2), allowed.MaxLineLevel(2) + 1}};
         std::vector<std::string> prefixes;
         CollectProblem(problems, [&] {
             const engine::ContentReader counts = manifest.Object("waiters");

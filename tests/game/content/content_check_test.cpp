@@ -273,6 +273,57 @@ const BrokenCase kBrokenCases[] = {
          EditJson(c, "Data.json", [](json& j) { j["girlName_cn"][14] = ""; });
      },
      "content/Data.json", "girlName_cn", "entry 14 is empty"},
+    // --- The public building, its shop and the facilities ---
+    {"a facility too small for the builds after its last upgrade",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["waterBox2Volume"][3] = 5; });
+     },
+     "content/Data.json", "waterMachineVolume",
+     "top volume is 195 but building the 21 rooms a new game lacks and the public building after "
+     "its last upgrade takes 225"},
+    {"the public building priced for one level only",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["publicElecPrice"] = {3}; });
+     },
+     "content/Data.json", "publicElecPrice", "expected at least 2 entries, found 1"},
+    {"a construction of no time",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["publicBuildTime"][1] = 0; });
+     },
+     "content/Data.json", "publicBuildTime[1]", "is 0 but must be 1 to 10080"},
+    {"a waiter hired for nothing",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["hirePriceDin"][2] = 0; });
+     },
+     "content/Data.json", "hirePriceDin[2]", "is 0 but must be 1 to"},
+    {"more waiters in the cafe than in the dining hall",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["hirePriceDin"] = {240}; });
+     },
+     "content/Data.json", "hirePriceDin", "fewer waiters than hirePriceCafe"},
+    {"more waiters than the store keeps",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["hirePriceDin"].push_back(90000); });
+     },
+     "content/Data.json", "hirePriceDin", "lists 5 waiters; at most 4"},
+    {"a food cap past the food texts",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) {
+             j["maxPayLevel"] = 10;
+             j["foodUpPrice"].push_back(33000);
+         });
+     },
+     "content/Data/texts_en.json", "cafeFood_en", "has 10 entries but is read at 10 (maxPayLevel)"},
+    {"a line cap past the line's prices",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data.json", [](json& j) { j["maxlineLevel"][1] = 15; });
+     },
+     "content/Data.json", "lineUpPrice", "is read at 15 (maxlineLevel)"},
+    {"a unit name missing in one language",
+     [](const ContentCopy& c) {
+         EditJson(c, "Data/texts_kr.json", [](json& j) { j.erase("waterPlusName_kr"); });
+     },
+     "content/Data.json", "waterPlusName_kr", "missing"},
     // --- Room templates ---
     {"a room template missing", [](const ContentCopy& c) { c.Remove("RoomData/Room24.json"); },
      "content/RoomData/Room24.json", "", "not found"},

@@ -7,6 +7,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/platform/numbers.h"
+#include "game/core/content_ranges.h"
 #include "game/core/types.h"
 
 namespace game {
@@ -54,25 +55,7 @@ constexpr FamilySpec kFamilies[] = {
     {&DataManager::decorateIntroduce, "decorateIntroduce", 6, true},
 };
 
-// --- The ranges of the numbers: anything outside is a typo that would break the game ---
-
-constexpr int kMaxCoins = 1'000'000'000;       // no price or rent comes near this
-constexpr int kMaxBuildMinutes = 7 * 24 * 60;  // a week; its seconds fit an int with room
-constexpr int kMaxUnits = 1'000'000;           // water and electricity
-
-constexpr engine::IntRange kPrice{1, kMaxCoins};
-// A price of 0 is how the panels hide an upgrade button.
-constexpr engine::IntRange kUpgradePrice{1, kMaxCoins, "a price of 0 hides the upgrade"};
-// The entry of a level no upgrade starts from, never charged.
-constexpr engine::IntRange kUnusedPrice{0, kMaxCoins};
-constexpr engine::IntRange kBuildMinutes{1, kMaxBuildMinutes, "minutes a build takes"};
-constexpr engine::IntRange kUnits{0, kMaxUnits};
-constexpr engine::IntRange kWholeRent{0, kMaxCoins};
-constexpr engine::FloatRange kRent{0, kMaxCoins};
-constexpr engine::FloatRange kServingSeconds{0.01f, 3600, "seconds a waiter takes per sale"};
-constexpr engine::IntRange kQueuePlaces{1, 100, "queue places per queue level"};
-constexpr engine::IntRange kPriceStep{0, kMaxCoins, "coins a price grows by per tenant"};
-constexpr engine::IntRange kPercent{0, 100, "a room's completion in percent"};
+using namespace content;
 
 struct IntTableSpec {
     std::vector<int> DataManager::*member;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/content_reader.h"
+#include "game/core/content_ranges.h"
 #include "game/core/data_manager.h"
 #include "game/core/save_keys.h"
 
@@ -16,35 +17,23 @@ using engine::CollectProblem;
 using engine::ContentProblems;
 using engine::ContentReader;
 
-constexpr int kLargestPrice = 100'000'000;
-constexpr int kLargestMinutes = 7 * 24 * 60;
-constexpr int kLargestLevel = 100;  // the range the stored shop levels are read in
+using namespace content;
 
-std::string Entry(const char* field, std::size_t index) {
-    return std::string(field) + "[" + std::to_string(index) + "]";
-}
+// The stored shop levels are read up to 100: a cap leaves room for its top level.
+constexpr engine::IntRange kCap{1, 99, "an upgrade's cap value"};
+constexpr engine::IntRange kDiamonds{1, kMaxCoins, "diamonds to finish at once"};
 
-void Within(const ContentReader& r, const std::string& field, int value, int min, int max) {
-    if (value < min || value > max) {
-        r.Fail(field, "is " + std::to_string(value) + " but must be " + std::to_string(min) +
-                          " to " + std::to_string(max));
-    }
-}
-
-// One number per level of the public building, each in [min, max].
-std::array<int, kPublicLevels> PerLevel(const ContentReader& r, const char* field, int min, int max,
-                                        ContentProblems& problems) {
+// One number per level of the public building, each in range.
+std::array<int, kPublicLevels> PerLevel(const ContentReader& r, const char* field,
+                                        engine::IntRange range, ContentProblems& problems) {
     std::array<int, kPublicLevels> out{};
     CollectProblem(problems, [&] {
-        const std::vector<int> values = r.IntArray(field, kPublicLevels);
+        const std::vector<int> values = r.IntArray(field, kPublicLevels, range);
         if (values.size() != kPublicLevels) {
             r.Fail(field, "needs exactly " + std::to_string(kPublicLevels) +
                               " entries: the cafe, then the dining hall");
         }
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            CollectProblem(problems, [&] { Within(r, Entry(field, i), values[i], min, max); });
-            out[i] = values[i];
-        }
+        std::copy_n(values.begin(), kPublicLevels, out.begin());
     });
     return out;
 }
@@ -54,24 +43,19 @@ std::array<int, kPublicLevels> PerLevel(const ContentReader& r, const char* fiel
 std::vector<int> HirePrices(const ContentReader& r, const char* field, ContentProblems& problems) {
     std::vector<int> prices;
     CollectProblem(problems, [&] {
-        prices = r.IntArray(field, 1);
+        prices = r.IntArray(field, 1, kPrice);
         if (prices.size() > static_cast<std::size_t>(keys::kMaxWaiters)) {
             r.Fail(field, "lists " + std::to_string(prices.size()) + " waiters; at most " +
                               std::to_string(keys::kMaxWaiters) + " can be kept");
         }
-        for (std::size_t i = 0; i < prices.size(); ++i)
-            CollectProblem(problems,
-                           [&] { Within(r, Entry(field, i), prices[i], 1, kLargestPrice); });
     });
     return prices;
 }
 
-int Number(const ContentReader& r, const char* field, int min, int max, ContentProblems& problems) {
+int Number(const ContentReader& r, const char* field, engine::IntRange range,
+           ContentProblems& problems) {
     int value = 0;
-    CollectProblem(problems, [&] {
-        value = r.Int(field);
-        Within(r, field, value, min, max);
-    });
+    CollectProblem(problems, [&] { value = r.Int(field, range); });
     return value;
 }
 
@@ -122,29 +106,29 @@ std::optional<int> TopVolume(const std::vector<int>* const (&tables)[4]) {
 
 void ReadPublicBuilding(const ContentReader& r, DataManager& data, ContentProblems& problems) {
     PublicBuildingData& p = data.publicBuilding;
-    const auto coin = PerLevel(r, "publicBuildPrice", 1, kLargestPrice, problems);
-    const auto water = PerLevel(r, "publicWaterPrice", 0, kLargestPrice, problems);
-    const auto electric = PerLevel(r, "publicElecPrice", 0, kLargestPrice, problems);
+    const auto coin = PerLevel(r, "publicBuildPrice", kPrice, problems);
+    const auto water = PerLevel(r, "publicWaterPrice", kUnits, problems);
+    const auto electric = PerLevel(r, "publicElecPrice", kUnits, problems);
     for (int level = 0; level < kPublicLevels; ++level)
         p.buildPrice[level] = {static_cast<float>(coin[level]), 0, water[level], electric[level]};
-    p.buildMinutes = PerLevel(r, "publicBuildTime", 1, kLargestMinutes, problems);
-    p.diamondPrice = PerLevel(r, "publicDiamondPrice", 1, kLargestPrice, problems);
+    p.buildMinutes = PerLevel(r, "publicBuildTime", kBuildMinutes, problems);
+    p.diamondPrice = PerLevel(r, "publicDiamondPrice", kDiamonds, problems);
     p.hirePriceCafe = HirePrices(r, "hirePriceCafe", problems);
     p.hirePriceDin = HirePrices(r, "hirePriceDin", problems);
     // Waiters stay when the cafe becomes the dining hall: it must have room for all of them.
-    if (p.hirePriceDin.size() < p.hirePriceCafe.size()) {
+    if (!p.hirePriceDin.empty() && p.hirePriceDin.size() < p.hirePriceCafe.size()) {
         CollectProblem(problems, [&] {
             r.Fail("hirePriceDin",
                    "lists fewer waiters than hirePriceCafe; the cafe's waiters "
                    "stay when it becomes the dining hall");
         });
     }
-    p.salary = PerLevel(r, "waiterSalary", 0, kLargestPrice, problems);
-    p.maxPayLevel = Number(r, "maxPayLevel", 1, kLargestLevel - 1, problems);
-    p.maxEffLevel = Number(r, "maxEffLevel", 1, kLargestLevel - 1, problems);
-    p.maxlineLevel = PerLevel(r, "maxlineLevel", 1, kLargestLevel - 1, problems);
-    p.payPerFoodLevel = Number(r, "payPerFoodLevel", 1, kLargestPrice, problems);
-    p.diningFirstFoodPay = Number(r, "diningFirstFoodPay", 1, kLargestPrice, problems);
+    p.salary = PerLevel(r, "waiterSalary", kUnusedPrice, problems);
+    p.maxPayLevel = Number(r, "maxPayLevel", kCap, problems);
+    p.maxEffLevel = Number(r, "maxEffLevel", kCap, problems);
+    p.maxlineLevel = PerLevel(r, "maxlineLevel", kCap, problems);
+    p.payPerFoodLevel = Number(r, "payPerFoodLevel", kPrice, problems);
+    p.diningFirstFoodPay = Number(r, "diningFirstFoodPay", kPrice, problems);
     CheckCaps(r, data, problems);
 }
 

@@ -1,6 +1,6 @@
 // The tenants' part of the main scene: the roster with one slot per room, the paths the tenants
-// walk (from the street into every room, from each unit to the shop, from the shop to work) and
-// the shop's serving and queue places with its waiters, where the content's waiters stand them.
+// walk (from the street into every room, from each unit to the shop, from the shop to work).
+// The shop's serving and queue places come with the public building (public_builder.cpp).
 //
 // Path lengths are fixed by the look changes of the walks: a check-in walk has 14 points (6 on
 // the street and the stair, 8 into the room), so a room path runs stair, stair, landing, three
@@ -16,7 +16,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
 #include "engine/time/world.h"
-#include "game/building/waiters.h"
 #include "game/clock/time_controll.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
@@ -43,8 +42,6 @@ constexpr float kPastSpot = -2.2f;  // the step past it, walked back from
 constexpr int kUnits = 3;
 constexpr int kFloorsPerUnit = 4;
 
-// The shop's highest line levels, cafe and dining hall: its line has lineValue places a level.
-constexpr std::array<int, 2> kHighestLineLevel = {10, 15};
 constexpr float kShopDoor = -10.5f;
 
 float FloorY(int floor) {
@@ -136,45 +133,6 @@ void BuildPaths(MainSceneContext& ctx) {
     hub.workPoint = &Point(paths, "Work", kWorkPath.back());
 }
 
-std::shared_ptr<const engine::AnimatorController> WaiterController(const Waiters& waiters, int shop,
-                                                                   int k) {
-    auto c = std::make_shared<engine::AnimatorController>();
-    const engine::AnimationClip wait = waiters.Clip(shop, k, "wait");
-    c->AddInteger("wait").AddTrigger("trade");
-    c->AddState("idle", FirstDrawing(wait))
-        .AddState("wait", wait)
-        .AddState("trade", waiters.Clip(shop, k, "trade"));
-    c->AddTransition("idle", "wait", {engine::IntEquals("wait", 1)});
-    c->AddTransition("wait", "trade", {engine::Triggered("trade")});
-    c->AddTransition("wait", "idle", {engine::IntEquals("wait", 0)});
-    c->AddTransition("trade", "idle", {}, true);
-    return c;
-}
-
-engine::Node& Places(engine::Node& parent, std::string name,
-                     const std::vector<engine::Vec2>& places) {
-    engine::Node& list = parent.AddChild(std::move(name));
-    for (std::size_t k = 0; k < places.size(); ++k)
-        list.AddChild(std::to_string(k)).SetLocalPosition(places[k]);
-    return list;
-}
-
-// One shop's places, in the public building's own units, and its waiters' animators. The
-// waiters are drawn, shown and hidden with the building they work in.
-void BuildShop(MainSceneContext& ctx, const Waiters& waiters, int shop,
-               std::vector<engine::Ref<engine::Animator>>& animators) {
-    const ShopPlaces& at = waiters.places[static_cast<std::size_t>(shop)];
-    engine::Node& node =
-        ctx.publicBuilding->AddChild(shop == 0 ? "CafeCustomers" : "DiningCustomers");
-    ctx.hub->shopWaiterPoint.emplace_back(&Places(node, "Counters", at.serve));
-    ctx.hub->shopLinePoint.emplace_back(&Places(node, "Queue", at.queue));
-    engine::Node& staff = Places(node, "Waiters", at.waiter);
-    for (int k = 0; k < staff.ChildCount(); ++k) {
-        animators.emplace_back(
-            &staff.Child(k)->AddComponent<engine::Animator>(WaiterController(waiters, shop, k)));
-    }
-}
-
 void BuildRoster(MainSceneContext& ctx) {
     engine::Node& node = ctx.tower->AddChild("Tenants");
     auto& roster = node.AddComponent<InitHumanMove>();
@@ -200,14 +158,9 @@ void BuildRoster(MainSceneContext& ctx) {
 
 void BuildTenants(MainSceneContext& ctx) {
     const engine::ContentLibrary& content = *ctx.scene.GetWorld().GetServices().content;
-    const DataManager data = LoadDataManager(content);
-    RegisterTenantTemplates(ctx, LoadFigures(content), data);
+    RegisterTenantTemplates(ctx, LoadFigures(content), ctx.data);
     ctx.hub->moneyFly = kMoneyFlyTemplate;
     BuildPaths(ctx);
-    const Waiters waiters = LoadWaiters(
-        content, {data.lineValue * kHighestLineLevel[0], data.lineValue * kHighestLineLevel[1]});
-    BuildShop(ctx, waiters, 0, ctx.hub->waiterAniCafe);
-    BuildShop(ctx, waiters, 1, ctx.hub->waiterAniDining);
     BuildRoster(ctx);
 }
 

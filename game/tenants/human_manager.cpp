@@ -133,10 +133,6 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 
 }  // namespace
 
-int HumanManager::SalePay(int foodLevel, int type) {
-    return foodLevel == 1 && type == 2 ? 68 : 40 * foodLevel;
-}
-
 void HumanManager::Awake() {
     gameManager = GameManager::Instance(GetScene());
     if (GameManager* hub = gameManager.Get()) variable = hub->variable;
@@ -358,10 +354,11 @@ void HumanManager::Shopping() {
 void HumanManager::ShopOpen(int type) {
     GameManager& hub = *gameManager;
     LoadFoodsLevel();
-    // One serving place per hired waiter, as far as the shop has counters for them.
+    // One serving place per hired waiter: the serving table has them (the shop's hours and its
+    // waiters' changes keep it so), as far as the shop has counters for them.
     const engine::Node* counters = At(hub.shopWaiterPoint, type - 1);
-    const int serving = std::min(waiters, counters ? counters->ChildCount() : 0);
-    if (static_cast<int>(hub.nowTradeList.size()) < serving) hub.nowTradeList.resize(serving);
+    const int serving = std::min({waiters, static_cast<int>(hub.nowTradeList.size()),
+                                  counters ? counters->ChildCount() : 0});
     for (int k = 0; k < serving; ++k) {
         if (hub.nowTradeList[k]) continue;  // a place whose tenant is gone counts as free
         tradeNum = k;
@@ -437,13 +434,14 @@ engine::Routine HumanManager::WaiterTrade(int type) {
     hub = gameManager.Get();
     if (!hub) co_return;
     if (ConstManager* resources = variable.Get())
-        resources->SetCoin(static_cast<float>(SalePay(foodsLevel[0], type)));
+        resources->SetCoin(
+            static_cast<float>(hub->dataManager.publicBuilding.SalePay(foodsLevel[0], type)));
     ++hub->tenantsServed;
     if (engine::TemplateLibrary* templates = GetServices().templates; templates && straight)
         templates->Instantiate(hub->moneyFly, *straight);
     if (opnion) opnion->ShopOpnion(false, buildState, roomNumber);
     FreeServingPlace();
-    CallQueueHead();
+    hub->CallQueueHead();
     if (anima) anima->SetInteger("walkState", kWalking);
     ShowLook(walkBack, true);
     LeaveTheShop();
@@ -459,18 +457,6 @@ void HumanManager::FreeServingPlace() {
     servedType_ = 0;
 }
 
-void HumanManager::CallQueueHead() {
-    GameManager* hub = gameManager.Get();
-    if (!hub) return;
-    std::erase_if(hub->lineList, [](const engine::Ref<HumanManager>& r) { return !r; });
-    if (hub->lineList.empty()) return;
-    const engine::Ref<HumanManager> head = hub->lineList.front();
-    head->Shopping();
-    // The head leaves the queue; the others keep their places.
-    const auto it = std::find(hub->lineList.begin(), hub->lineList.end(), head);
-    if (it != hub->lineList.end()) hub->lineList.erase(it);
-}
-
 void HumanManager::LeaveTheShop() {
     HumanMove* home = move.Get();
     if (home && home->humanJob == HumanJob::Gourmet) {
@@ -480,7 +466,7 @@ void HumanManager::LeaveTheShop() {
     }
 }
 
-void HumanManager::LeaveShop() {
+void HumanManager::LeaveShop(bool callsQueue) {
     StopRoutine("WaiterTrade");
     engine::KillTweensOf(GetNode());
     GameManager* hub = gameManager.Get();
@@ -496,7 +482,7 @@ void HumanManager::LeaveShop() {
     }
     servedType_ = 0;
     if (anima) anima->SetInteger("walkState", kWalking);
-    if (freed) CallQueueHead();
+    if (freed && callsQueue) hub->CallQueueHead();
 }
 
 // --- Helpers ---

@@ -32,17 +32,14 @@ class HumanOpnion;
 
 class HumanManager : public engine::Component, public Wired {
 public:
-    // Coins one sale pays: 40 per food level, but 68 for the dining hall's first food level.
-    // type is the public building's stage: 1 cafe, 2 dining hall.
-    static int SalePay(int foodLevel, int type);
-
     // Walks to the shop (isWork) or home from wherever the figure stands.
     void SetShopRoad(bool isWork, int unit, int roomNum);
     // Starts shopping: served, queued or turned away. Also how a queued tenant is called.
     void Shopping();
     // Takes the figure out of the shop: its serving, its moves and its queue place go, and
-    // the place it frees calls the next one in the queue. Safe when it is not at the shop.
-    void LeaveShop();
+    // the place it frees calls the next one in the queue (unless told not to: a fired
+    // waiter's place is gone, not free). Safe when it is not at the shop.
+    void LeaveShop(bool callsQueue = true);
     // Hides every look of the figure (its opinion canvas stays) and shows `look`.
     void ShowOnly(engine::Node* look);
     void CheckWiring(WiringCheck& check) const override;
@@ -84,7 +81,6 @@ private:
     void JoinQueue(int type, int place);
     engine::Routine WaiterTrade(int type);
     void FreeServingPlace();
-    void CallQueueHead();
     void LeaveTheShop();
     void ShopToWorkRoad();
     void OnWaypointChange(int k);

@@ -125,7 +125,6 @@ TEST_P(PayTest, ASalePaysByFoodLevelAndShop) {
     Arrive(0);
     s.StepSeconds(4 + s.Hub().dataManager.food1Value[35] + 2.6f + 0.1);
     EXPECT_FLOAT_EQ(Coin() - before, c.pay);
-    EXPECT_EQ(HumanManager::SalePay(c.foodLevel, c.buildLevel), static_cast<int>(c.pay));
     EXPECT_NE(s.Walker(0).straight->Find("MoneyFly"), nullptr);
     EXPECT_TRUE(Served().empty() || Served()[0] == -1);
 }
@@ -139,7 +138,7 @@ TEST_F(ShopTest, NoWaitersOrNoShopMeansNoSaleAndAComplaintEachTime) {
     const float before = Coin();
     Arrive(0);
     Arrive(1);
-    EXPECT_TRUE(Served().empty());
+    EXPECT_EQ(Served(), (std::vector<int>{-1, -1})) << "a place per waiter, nobody served";
     EXPECT_EQ(s.Walker(0).opnion->shopSpeakType, "unBuild");
     // The Gourmet walks home, the Worker on to work.
     EXPECT_EQ(s.Slot(0).humanState, HumanState::RoomMove);
@@ -214,16 +213,17 @@ TEST_F(ShopTest, AWorkerQueuedAtTheEndOfItsDayGivesItsPlaceUp) {
     EXPECT_EQ(Served(), (std::vector<int>{-1}));
 }
 
-// At closing time the counter sends its customer home unserved; the place stays taken until
-// the shop's table is rebuilt.
+// At closing time the counter sends its customer home unserved; the closing at 23:00 has
+// given the shop a fresh serving table meanwhile.
 TEST_F(ShopTest, AtElevenTheCustomerGoesHomeUnpaid) {
     TenantScene& s = Open({{0, HumanJob::Gourmet}}, Hours(22, 57), 1, 1);
     const float before = Coin();
     Arrive(0);
+    EXPECT_EQ(Served(), (std::vector<int>{0}));
     s.StepSeconds(4.1);  // at the counter at 23:05
     EXPECT_EQ(s.Clock().hours, 23);
     EXPECT_EQ(s.Slot(0).humanState, HumanState::RoomMove);
-    EXPECT_EQ(Served(), (std::vector<int>{0}));
+    EXPECT_EQ(Served(), (std::vector<int>{-1}));
     s.StepSeconds(20);
     EXPECT_FLOAT_EQ(Coin() - before, s.Resources().currentRent);
     EXPECT_EQ(s.Hub().tenantsServed, 0);

@@ -48,9 +48,13 @@ TEST(TenantPathsTest, EveryWalkHasThePointsItsLookChangesCountOn) {
     EXPECT_GE(Points(hub.shopLinePoint[1].Get()), hub.dataManager.lineValue * 15);
     ASSERT_EQ(hub.waiterAniCafe.size(), 2u);
     ASSERT_EQ(hub.waiterAniDining.size(), 4u);
-    for (const auto& waiter : hub.waiterAniDining) {
-        EXPECT_TRUE(waiter->SetInteger("wait", 1));
-        EXPECT_TRUE(waiter->SetTrigger("trade"));
+    // Each waiter's animator takes the customer's signals (its figure shows at opening time).
+    for (const auto& waiters : {hub.waiterAniCafe, hub.waiterAniDining}) {
+        for (const auto& waiter : waiters) {
+            ASSERT_TRUE(waiter && waiter->Controller());
+            EXPECT_GE(waiter->Controller()->ParameterIndex("wait"), 0);
+            EXPECT_GE(waiter->Controller()->ParameterIndex("trade"), 0);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/i18n/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
+#include "game/tenants/human_manager.h"
 
 namespace game {
 
@@ -81,11 +82,44 @@ void GameManager::NotifyTasks(TasksType type) const {
     }
 }
 
-void GameManager::NowWaiterTradeRefresh(int waiters, bool /*isFire*/) {
-    decltype(nowTradeList) places(static_cast<std::size_t>(std::max(0, waiters)));
-    for (std::size_t i = 0; i < places.size() && i < nowTradeList.size(); ++i)
-        places[i] = nowTradeList[i];
-    nowTradeList = std::move(places);
+// A fired waiter's customer is taken out of its service (which would otherwise go on past the
+// table's end and be paid) and sent back to choose again; customers at the other places keep
+// them. A place that is free calls the first in the queue.
+void GameManager::NowWaiterTradeRefresh(int waiters, bool isFire) {
+    const auto places = static_cast<std::size_t>(std::max(0, waiters));
+    if (nowTradeList.empty()) {
+        nowTradeList.assign(places, {});
+        return;
+    }
+    std::vector<engine::Ref<HumanManager>> released;
+    if (isFire) {
+        for (std::size_t i = places; i < nowTradeList.size(); ++i) {
+            if (nowTradeList[i]) released.push_back(nowTradeList[i]);
+        }
+    }
+    std::vector<engine::Ref<HumanManager>> newTrade(places);
+    for (std::size_t i = 0; i < places && i < nowTradeList.size(); ++i)
+        newTrade[i] = nowTradeList[i];
+    nowTradeList = newTrade;
+    for (const engine::Ref<HumanManager>& customer : released) {
+        if (HumanManager* h = customer.Get()) {
+            h->LeaveShop(false);
+            h->Shopping();
+        }
+    }
+    CallQueueHead();
+}
+
+void GameManager::CallQueueHead() {
+    std::erase_if(lineList, [](const engine::Ref<HumanManager>& r) { return !r; });
+    const bool freePlace =
+        std::any_of(nowTradeList.begin(), nowTradeList.end(), [](const auto& p) { return !p; });
+    if (lineList.empty() || !freePlace) return;
+    const engine::Ref<HumanManager> head = lineList.front();
+    head->Shopping();
+    // The head leaves the queue; the others keep their places.
+    const auto it = std::find(lineList.begin(), lineList.end(), head);
+    if (it != lineList.end()) lineList.erase(it);
 }
 
 }  // namespace game

@@ -53,8 +53,11 @@ public:
     // Tells every task entry on screen that something of this type changed.
     void NotifyTasks(TasksType type) const;
     // Resizes the serving table to one place per waiter when waiters are hired or fired; the
-    // customers who keep their places keep them.
+    // customers who keep their places keep them, a fired waiter's customer chooses again, and
+    // a free place calls the first in the queue.
     void NowWaiterTradeRefresh(int waiters, bool isFire);
+    // Sends the first in the queue to shop when a serving place is free.
+    void CallQueueHead();
 
     // --- Shared state ---
     float speed = 1;       // the time multiplier: 1, or 3 while the speed-up is held

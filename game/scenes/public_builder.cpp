@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/content_reader.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/scene.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "game/building/outside_build.h"
 #include "game/building/public_build_time.h"
+#include "game/building/waiters.h"
 #include "game/clock/time_controll.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/effects.h"
@@ -39,34 +39,16 @@ constexpr int kCounter = world::kBuildingBack + 3;
 constexpr int kDoor = world::kBuildingBack + 4;
 constexpr int kLineMarks = world::kBuildingBack + 5;
 
-// One shop as "Waiters" places it, in building units.
-struct ShopPlaces {
-    std::vector<engine::Vec3> waiter, serve, queue;
-};
-
-std::vector<engine::Vec3> Points(const engine::ContentReader& shop, const char* list) {
-    std::vector<engine::Vec3> points;
-    for (const engine::ContentReader& p : shop.Array(list))
-        points.push_back({p.Float("x"), p.Float("y")});
-    return points;
-}
-
 // A waiter's clips: waiting at the counter, holding the order while a customer waits for it
 // ("wait" 1), and handing it over once ("trade").
-std::shared_ptr<engine::AnimatorController> WaiterController(const engine::ContentReader& clips,
-                                                             const std::string& prefix) {
-    const auto clip = [&](const char* name) {
-        const engine::ContentReader c = clips.Object(name);
-        std::vector<std::string> frames;
-        for (int drawing : c.IntArray("sequence", 1))
-            frames.push_back(prefix + name + std::to_string(drawing));
-        return engine::AnimationClip(std::move(frames), c.Float("fps"), c.Bool("loop"));
-    };
+std::shared_ptr<engine::AnimatorController> WaiterController(const Waiters& waiters, int shop,
+                                                             int k) {
+    const engine::AnimationClip trade = waiters.Clip(shop, k, "trade");
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddInteger("wait").AddTrigger("trade");
-    controller->AddState("wait", clip("wait"))
-        .AddState("serve", engine::AnimationClip({prefix + "trade0"}, 1))
-        .AddState("trade", clip("trade"));
+    controller->AddState("wait", waiters.Clip(shop, k, "wait"))
+        .AddState("serve", FirstDrawing(trade))
+        .AddState("trade", trade);
     controller->AddTransition("wait", "trade", {engine::Triggered("trade")})
         .AddTransition("serve", "trade", {engine::Triggered("trade")})
         .AddTransition("wait", "serve", {engine::IntEquals("wait", 1)})
@@ -125,22 +107,27 @@ engine::Node& BuildConstruction(MainSceneContext& ctx, engine::Node& building,
     return construction;
 }
 
+engine::Vec3 At(engine::Vec2 p) {
+    return {p.x, p.y};
+}
+
 // A shop's look with its overlays, each a child so it shows only with its building.
-engine::Node& BuildShop(MainSceneContext& ctx, engine::Node& building, const std::string& kind,
-                        RoomStates tapKind, const ShopPlaces& places,
-                        const engine::ContentReader& clips,
-                        std::vector<engine::Ref<engine::Node>>& figures,
+engine::Node& BuildShop(MainSceneContext& ctx, engine::Node& building, const Waiters& waiters,
+                        int shop, std::vector<engine::Ref<engine::Node>>& figures,
                         std::vector<engine::Ref<engine::Animator>>& animators,
                         engine::Ref<engine::Node>& door) {
-    const std::string name = kind == "cafe" ? "Cafe" : "Dining";
-    engine::Node& look = Look(ctx, building, name.c_str(), ("public/" + kind).c_str(), tapKind);
+    const std::string kind(Waiters::kShops[static_cast<std::size_t>(shop)]);
+    const ShopPlaces& places = waiters.places[static_cast<std::size_t>(shop)];
+    engine::Node& look =
+        Look(ctx, building, shop == 0 ? "Cafe" : "Dining", ("public/" + kind).c_str(),
+             shop == 0 ? RoomStates::Cafe : RoomStates::Dining);
     Sprite(look, "Lit", "public/" + kind + "_lit", {}, kLit, ctx.lantern);
     for (std::size_t k = 0; k < places.waiter.size(); ++k) {
-        const std::string prefix = "public/waiter_" + kind + std::to_string(k) + "/";
-        auto& figure = Sprite(look, "Waiter" + std::to_string(k), prefix + "wait0",
-                              places.waiter[k], kWaiters, ctx.tint);
-        animators.emplace_back(
-            &figure.GetNode().AddComponent<engine::Animator>(WaiterController(clips, prefix)));
+        auto& figure = Sprite(look, "Waiter" + std::to_string(k),
+                              "public/waiter_" + kind + std::to_string(k) + "/wait0",
+                              At(places.waiter[k]), kWaiters, ctx.tint);
+        animators.emplace_back(&figure.GetNode().AddComponent<engine::Animator>(
+            WaiterController(waiters, shop, static_cast<int>(k))));
         figure.GetNode().SetActive(false);
         figures.emplace_back(&figure.GetNode());
     }
@@ -151,35 +138,37 @@ engine::Node& BuildShop(MainSceneContext& ctx, engine::Node& building, const std
 
 // Where customers stand: child k of "Serve" before waiter k, child k of "Queue" the k-th in
 // line. The line's marks: child k of "LineMarks" holds the places line level k + 1 adds.
-void BuildPlaces(MainSceneContext& ctx, engine::Node& building, const std::string& kind,
-                 const ShopPlaces& places, int lineValue, int index) {
-    engine::Node& shop = building.AddChild(kind == "cafe" ? "CafePlaces" : "DiningPlaces");
-    engine::Node& serve = shop.AddChild("Serve");
+void BuildPlaces(MainSceneContext& ctx, engine::Node& building, const Waiters& waiters, int shop) {
+    const ShopPlaces& places = waiters.places[static_cast<std::size_t>(shop)];
+    engine::Node& node = building.AddChild(shop == 0 ? "CafePlaces" : "DiningPlaces");
+    engine::Node& serve = node.AddChild("Serve");
     for (std::size_t k = 0; k < places.serve.size(); ++k)
-        serve.AddChild("Place" + std::to_string(k)).SetLocalPosition(places.serve[k]);
-    engine::Node& queue = shop.AddChild("Queue");
+        serve.AddChild("Place" + std::to_string(k)).SetLocalPosition(At(places.serve[k]));
+    engine::Node& queue = node.AddChild("Queue");
     for (std::size_t k = 0; k < places.queue.size(); ++k)
-        queue.AddChild("Place" + std::to_string(k)).SetLocalPosition(places.queue[k]);
-    engine::Node& marks = shop.AddChild("LineMarks");
-    const std::size_t perLevel = static_cast<std::size_t>(std::max(lineValue, 1));
+        queue.AddChild("Place" + std::to_string(k)).SetLocalPosition(At(places.queue[k]));
+    engine::Node& marks = node.AddChild("LineMarks");
+    const auto perLevel = static_cast<std::size_t>(std::max(ctx.data.lineValue, 1));
     for (std::size_t first = 0; first + perLevel <= places.queue.size(); first += perLevel) {
         engine::Node& level = marks.AddChild("Level" + std::to_string(first / perLevel + 1));
         for (std::size_t k = first; k < first + perLevel; ++k)
-            Sprite(level, "Mark" + std::to_string(k), "public/line_mark", places.queue[k],
+            Sprite(level, "Mark" + std::to_string(k), "public/line_mark", At(places.queue[k]),
                    kLineMarks, ctx.tint);
     }
     marks.SetActive(false);
     ctx.hub->shopWaiterPoint.emplace_back(&serve);
     ctx.hub->shopLinePoint.emplace_back(&queue);
-    ctx.lineMarks[index] = &marks;
+    ctx.lineMarks[static_cast<std::size_t>(shop)] = &marks;
 }
 
 }  // namespace
 
 void BuildPublicBuilding(MainSceneContext& ctx, engine::Node& world, engine::Vec3 position) {
-    const engine::ContentReader waiters =
-        engine::LoadAsset(*ctx.scene.GetWorld().GetServices().content, "Waiters");
-    const engine::ContentReader clips = waiters.Object("clips");
+    const PublicBuildingData& shop = ctx.data.publicBuilding;
+    const int lineValue = ctx.data.lineValue;
+    const Waiters waiters = LoadWaiters(
+        *ctx.scene.GetWorld().GetServices().content,
+        {lineValue * (shop.MaxLineLevel(1) + 1), lineValue * (shop.MaxLineLevel(2) + 1)});
     engine::Node& building = world.AddChild("PublicBuilding");
     building.SetLocalPosition(position);
     ctx.publicBuilding = &building;
@@ -189,19 +178,12 @@ void BuildPublicBuilding(MainSceneContext& ctx, engine::Node& world, engine::Vec
     outside.buildStateSprite[0] =
         &Look(ctx, building, "Lot", "public/lot", RoomStates::UnbuildOutsideBuild);
     outside.buildStateSprite[1] = &BuildConstruction(ctx, building, outside);
-    const int lineValue = ctx.data.lineValue;
-    const std::pair<std::string, RoomStates> shops[] = {{"cafe", RoomStates::Cafe},
-                                                        {"dining", RoomStates::Dining}};
-    for (int i = 0; i < 2; ++i) {
-        const auto& [kind, tapKind] = shops[i];
-        const engine::ContentReader at = waiters.Object("places").Object(kind);
-        const ShopPlaces places{Points(at, "waiter"), Points(at, "serve"), Points(at, "queue")};
-        outside.building[i + 1] = &BuildShop(
-            ctx, building, kind, tapKind, places, clips,
-            i == 0 ? outside.waitersCafe : outside.waitersDining,
-            i == 0 ? ctx.hub->waiterAniCafe : ctx.hub->waiterAniDining, outside.buildCloseDoor[i]);
-        BuildPlaces(ctx, building, kind, places, lineValue, i);
-    }
+    outside.building[1] = &BuildShop(ctx, building, waiters, 0, outside.waitersCafe,
+                                     ctx.hub->waiterAniCafe, outside.buildCloseDoor[0]);
+    outside.building[2] = &BuildShop(ctx, building, waiters, 1, outside.waitersDining,
+                                     ctx.hub->waiterAniDining, outside.buildCloseDoor[1]);
+    BuildPlaces(ctx, building, waiters, 0);
+    BuildPlaces(ctx, building, waiters, 1);
     engine::Node& done = building.AddChild("DoneEffect");
     auto& burst = done.AddComponent<engine::ParticleEmitter>(effects::Sparkles(2.2f));
     burst.SetSortingOrder(world::kLanternGlow);

@@ -10,6 +10,7 @@
 #include "game/building/public_actions.h"
 #include "game/core/ports.h"
 #include "game/scenes/ui_builder.h"
+#include "game/tenants/human_manager.h"
 #include "tests/game/building/public_fixture.h"
 
 namespace game::building_test {
@@ -305,8 +306,10 @@ TEST_F(PublicBuildingTest, TheShopOpensAt7AndClosesAt23WithAFreshServingTable) {
         harness.StepFrames(12);  // the start-up state of the hour is set
         const auto& before = c.level == 2 ? Outside().waitersDining : Outside().waitersCafe;
         EXPECT_EQ(before[0]->ActiveSelf(), !c.opens && c.waiters > 0) << "the state at :59";
-        // A place a customer kept from before the switch.
-        Hub().nowTradeList.assign(1, &RoomNode(0));
+        // A place a customer kept from before the switch (the hour-23 walk home keeps it).
+        auto& kept = Scene().Root().AddChild("Kept").AddComponent<HumanManager>();
+        kept.humanState = HumanState::RoomMove;  // a resident, not one walking in
+        Hub().nowTradeList.assign(1, &kept);
         harness.StepGameSeconds(0.4);  // the next game minute: the switch
         const auto& figures = c.level == 2 ? Outside().waitersDining : Outside().waitersCafe;
         for (int k = 0; k < static_cast<int>(figures.size()); ++k)

@@ -113,8 +113,8 @@ void BuildCamera(MainSceneContext& ctx, engine::Node& world) {
     engine::Node& anchors = world.AddChild("CameraAnchors");
     // A facility's and the shop's panel covers the lower half: their views look from below.
     const engine::Vec3 buildAnchors[] = {{kPublicX, 5, -10},
-                                         {-4.5f, -7.5f, -10},
-                                         {4.5f, -7.5f, -10},
+                                         {-4.5f, -6.5f, -10},
+                                         {4.5f, -6.5f, -10},
                                          {kPublicX, -4.5f, -10},
                                          {0, 20, -10}};
     const char* names[] = {"PublicBuilding", "Water", "Electric", "Cafe", "Main"};

@@ -1,17 +1,21 @@
 #include "app/game_app.h"
 
 #include <SDL2/SDL.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <memory>
 
+#include "app/autoplay.h"
 #include "engine/platform/numbers.h"
 #include "engine/render/renderer.h"
-#include "engine/store/preference_store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/canvas_pass.h"
 #include "game/clock/time_controll.h"
 #include "game/core/const_manager.h"
@@ -38,9 +42,8 @@ engine::Moment RealNow() {
     return {std::chrono::duration_cast<std::chrono::milliseconds>(now).count()};
 }
 
-std::filesystem::path DataDir(const Options& options) {
-    return options.dataDir.value_or(engine::Store::DefaultDirectory());
-}
+// The balance run starts at one fixed moment, so a seed gives the same game every time.
+constexpr engine::Moment kAutoplayStart{1'798'020'000'000};  // 2026-12-23T10:00:00Z
 
 int RoomsBuilt(const game::ConstManager& resources) {
     int built = 0;
@@ -69,14 +72,29 @@ GameApp::~GameApp() {
     world_.reset();
     renderer_.reset();
     services_.reset();
+    if (!scratchDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratchDir_, ignored);
+    }
+}
+
+// The balance run never plays on the player's own save: without --data-dir it plays a new
+// game in a folder of its own, removed at the end.
+std::filesystem::path GameApp::DataDir() {
+    if (options_.dataDir) return *options_.dataDir;
+    if (!options_.autoplay) return engine::Store::DefaultDirectory();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tenant_tower_autoplay_XXXXXX").string();
+    if (mkdtemp(pattern.data())) scratchDir_ = pattern;
+    return scratchDir_;
 }
 
 bool GameApp::Start(bool simulated, bool text, bool sound) {
     ServiceOptions s;
-    s.dataDir = DataDir(options_);
+    s.dataDir = DataDir();
     s.contentRoot = DefaultContentRoot();
     s.seed = options_.seeded ? options_.seed : static_cast<std::uint64_t>(RealNow().ms);
-    if (simulated) s.fakeClock = RealNow();
+    if (simulated) s.fakeClock = options_.autoplay ? kAutoplayStart : RealNow();
     s.text = text;
     s.sound = sound;
     std::string error;
@@ -134,11 +152,16 @@ int GameApp::RunHeadless() {
     long frames = 0;
     double nextDay = world_->GetTime().Now() + kGameDay;
     int day = 1;
+    std::unique_ptr<AutoPlayer> player;
+    if (options_.autoplay && hub && hub->variable) player = std::make_unique<AutoPlayer>(scene);
     while (world_->GetTime().Now() < end - 1e-9) {
         world_->Step(kSimulatedFrame);
         ++frames;
-        if (options_.days > 0 && world_->GetTime().Now() >= nextDay - 1e-9 && hub &&
-            hub->variable) {
+        if (player) player->Frame();
+        if (options_.days == 0 || world_->GetTime().Now() < nextDay - 1e-9) continue;
+        if (player) {
+            std::printf("%s\n", player->DayLine(day).c_str());
+        } else if (hub && hub->variable) {
             const game::ConstManager& r = *hub->variable;
             std::printf(
                 "day %d: coin %s, diamonds %d, rent %s per hour, rooms built %d, tenants served "
@@ -146,12 +169,13 @@ int GameApp::RunHeadless() {
                 day, engine::FormatFixed(r.coin, 1).c_str(), r.diamondNum,
                 engine::FormatShortest(r.currentRent).c_str(), RoomsBuilt(r), hub->tenantsServed,
                 Satisfaction(services_->Store().Prefs()).c_str());
-            nextDay += kGameDay;
-            ++day;
         }
+        nextDay += kGameDay;
+        ++day;
     }
     const double took = std::max(1e-6, Seconds(std::chrono::steady_clock::now() - began));
     const double simulated = hours * kGameHour;
+    if (player && !ReportAutoplay(*player)) return 1;
     std::printf("headless: %s game hours (%s s of game time) in %s s, %ld frames, %zu components\n",
                 engine::FormatShortest(hours).c_str(), engine::FormatShortest(simulated).c_str(),
                 engine::FormatFixed(static_cast<float>(took), 2).c_str(), frames,
@@ -160,6 +184,26 @@ int GameApp::RunHeadless() {
                 engine::FormatFixed(static_cast<float>(simulated / kGameDay / took), 1).c_str(),
                 simulated / took);
     return 0;
+}
+
+bool GameApp::ReportAutoplay(const AutoPlayer& player) {
+    int stuck = 0;
+    for (int day = 1; day <= std::min(options_.days, 7); ++day) {
+        int affordable = 0;
+        for (const AutoPlayer::Hour& h : player.Hours())
+            affordable += h.day == day && h.affordable > 0;
+        stuck += affordable == 0;
+    }
+    std::printf("autoplay: %d of the first %d days with nothing affordable all day\n", stuck,
+                std::min(options_.days, 7));
+    if (options_.csv.empty()) return true;
+    std::ofstream out(options_.csv);
+    player.WriteCsv(out);
+    if (!out) {
+        std::cerr << "tenant-tower: cannot write " << options_.csv << "\n";
+        return false;
+    }
+    return true;
 }
 
 void GameApp::StepRealSeconds(double seconds) {

@@ -2,6 +2,7 @@
 // GameApp: runs the game in one of the app's modes: a window, headless as fast as possible, or
 // offscreen to a screenshot.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ class Renderer;
 
 namespace app {
 
+class AutoPlayer;
+
 class GameApp {
 public:
     explicit GameApp(Options options);
@@ -23,6 +26,9 @@ public:
 
 private:
     bool Start(bool simulated, bool text, bool sound);
+    std::filesystem::path DataDir();
+    // The balance run's summary and CSV; false when the CSV cannot be written.
+    bool ReportAutoplay(const AutoPlayer& player);
     void ApplyLanguageOption();
     int RunWindow();
     int RunHeadless();
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::World> world_;
+    std::filesystem::path scratchDir_;  // the balance run's own save folder, when it has one
 };
 
 // Steps a world the way headless runs and screenshots do: fixed frames of simulated time.

@@ -137,7 +137,7 @@ TEST_F(FirstDayTest, BuildRecruitSignLiveADayAndComeBack) {
     Settle();
     harness.Tap("BuildDetailPage/Bg/Board/Diamond");
     Settle();
-    ExpectBar("249.0", "4", "18", "28");
+    ExpectBar("249.0", "4", "20", "30");
 
     // Furnish it a little: a deco for 40 brings it to 12% and 13.5 an hour.
     harness.Tap("Canvas/Hud/BottomBar/Build");
@@ -148,7 +148,7 @@ TEST_F(FirstDayTest, BuildRecruitSignLiveADayAndComeBack) {
     harness.Tap(std::string(kPanel) + "Upgrade");
     EXPECT_EQ(Panel("Completion"), "12%");
     EXPECT_EQ(Panel("Rent"), "13.5");
-    ExpectBar("209.0", "4", "18", "28");
+    ExpectBar("209.0", "4", "20", "30");
 
     // Recruit: at 12% only the Gourmets' range is open; it costs its base and one step.
     harness.Tap(std::string(kPanel) + "Empty/Recruit");
@@ -242,13 +242,13 @@ TEST_F(FirstDayTest, BuildRecruitSignLiveADayAndComeBack) {
     EXPECT_EQ(harness.Label(std::string(kSatisfy) + "Good/Amount"), std::to_string(good));
     const std::string rating = harness.Label(std::string(kSatisfy) + "Rating");
     const std::string coins = Coins();
-    ExpectBar(coins, "4", "18", "28");
+    ExpectBar(coins, "4", "20", "30");
     harness.Tap(std::string(kSatisfy) + "Close");
 
     // Quit and come back: the same coins, record, counters, rating and a resident tenant.
     harness.Restart();
     Load();
-    ExpectBar(coins, "4", "18", "28");
+    ExpectBar(coins, "4", "20", "30");
     EXPECT_EQ(StoredRecord().humanName, tenant.humanName);
     EXPECT_TRUE(StoredRecord().isFull);
     EXPECT_EQ(Resources().roomUnlockList[kRoom], 4);

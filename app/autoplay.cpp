@@ -167,8 +167,9 @@ void AutoPlayer::AddRoomChoices(std::vector<Choice>& out) {
     const std::pair<bool, game::NamedPanel> short_[] = {
         {build.shortfall.water, game::NamedPanel::Water},
         {build.shortfall.electric, game::NamedPanel::Electric}};
-    for (const auto& [isShort, panel] : short_) {
+    for (const auto& [isShort, shortPanel] : short_) {
         if (!isShort) continue;
+        const game::NamedPanel panel = shortPanel;
         const game::Facility& facility =
             panel == game::NamedPanel::Water ? game::kWaterFacility : game::kElectricFacility;
         const game::FacilityLevels levels = game::LoadFacilityLevels(hub_, facility);
@@ -253,8 +254,8 @@ void AutoPlayer::AddShopChoices(std::vector<Choice>& out) {
         }
     }
     if (level == 0 || game::IsPublicBuilding(hub_)) return;
-    const auto inPanel = [this, panel](std::function<void()> press) {
-        return [this, panel, press] {
+    const auto inPanel = [this](std::function<void()> press) {
+        return [this, press] {
             canvas_.BuildPublicPanel(true);
             press();
             canvas_.BuildPublicPanel(false);

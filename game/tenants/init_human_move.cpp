@@ -1,6 +1,7 @@
 #include "game/tenants/init_human_move.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -34,6 +35,13 @@ void InitHumanMove::Awake() {
         roomHumanDetail[room] = LoadRoomTemplate(content, room);
         Restore(room);
     }
+    // A room repaired to empty pays no rent from the first hour on.
+    if (ConstManager* resources = Resources()) resources->CalculateRent();
+}
+
+ConstManager* InitHumanMove::Resources() const {
+    GameManager* hub = GameManager::Instance(GetScene());
+    return hub ? hub->variable.Get() : nullptr;
 }
 
 std::optional<RoomDetail> InitHumanMove::StoredRecord(int room) const {
@@ -42,8 +50,28 @@ std::optional<RoomDetail> InitHumanMove::StoredRecord(int room) const {
     return record;
 }
 
+// A room's state and its tenant record are two records that must agree. The one that claims
+// a tenant the other denies gives way: a room in state 4 without a tenant would pay rent for
+// nobody and could never be let again, and a tenant in a room not let would pay none.
+void InitHumanMove::Reconcile(int room, std::optional<RoomDetail>& stored) {
+    ConstManager* resources = Resources();
+    if (!resources) return;
+    const bool occupied = resources->RoomStateOf(room) == static_cast<int>(RoomStates::Full);
+    const bool tenant = stored && stored->isFull;
+    if (occupied && !tenant) {
+        ReportReplaced(std::string(keys::kRoomUnlockList.name) + "[" + std::to_string(room) + "]",
+                       "4", "the rooms with a tenant record", "3");
+        resources->SetRoomState(room, RoomStates::Nobody);
+    } else if (tenant && !occupied) {
+        ReportReplaced(keys::kRoomDetail.Name(room), "a tenant", "the occupied rooms", "no tenant");
+        stored->isFull = false;
+        Write(*GetServices().save, keys::kRoomDetail, room, *stored);
+    }
+}
+
 void InitHumanMove::Restore(int room) {
-    const std::optional<RoomDetail> stored = StoredRecord(room);
+    std::optional<RoomDetail> stored = StoredRecord(room);
+    Reconcile(room, stored);
     HumanMove* slot = Slot(room);
     if (!stored || !slot) {
         roomHumanDetail[room].isFull = false;  // no record that can be a tenant: empty

@@ -1,9 +1,10 @@
 #pragma once
 // InitHumanMove: the tenant roster. It owns every room's tenant record and the tenants' scene
-// nodes: at creation it restores a tenant into every occupied room from the saved records, it
-// turns a newly signed tenant who has walked in into a resident, and it removes a tenant the
-// player kicks out. It keeps the residents' schedules and the kinds present, by which the clock
-// runs each kind's timetable.
+// nodes: at creation it restores a tenant into every occupied room from the saved records (a
+// room whose state and record disagree is left empty and lettable), it turns a newly signed
+// tenant who has walked in into a resident, and it removes a tenant the player kicks out. It
+// keeps the residents' schedules and the kinds present, by which the clock runs each kind's
+// timetable.
 //
 // Each room has a slot (a node with the room's HumanMove); a resident's pose set is a child of
 // its slot and the figure is the pose set's last child.
@@ -69,6 +70,8 @@ protected:
 
 private:
     bool IsWorkTime(HumanJob job) const;
+    ConstManager* Resources() const;
+    void Reconcile(int room, std::optional<RoomDetail>& stored);
     void Restore(int room);
     engine::Node* MakePoseSet(HumanMove& slot, int look);
     void AddResident(HumanMove& slot);

@@ -32,6 +32,7 @@
 #include "game/core/save_keys.h"
 #include "game/scenes/main_scene.h"
 #include "game/ui/canvas_controll.h"
+#include "tests/game/tenants/tenant_record.h"
 #include "tests/harness/harness.h"
 
 namespace game::building_test {
@@ -41,7 +42,8 @@ inline constexpr const char* kLookNames[5] = {"Locked", "Unbuilt", "Construction
 
 class BuildingTest : public ::testing::Test {
 protected:
-    // An existing game whose rooms are in these states (the rest 0) with the given resources.
+    // An existing game whose rooms are in these states (the rest 0) with the given resources;
+    // each occupied room has a tenant.
     void Seed(std::vector<int> states, float coin = 0, int water = 0, int electric = 0,
               int diamond = 0) {
         states.resize(kRoomCount, 0);
@@ -58,6 +60,11 @@ protected:
         prefs.SetInt(keys::kElectric.name, electric);
         prefs.SetInt(keys::kDiamond.name, diamond);
         harness.Saves().Save(keys::kRoomUnlockList.name, states);
+        for (int i = 0; i < kRoomCount; ++i) {
+            if (states[i] == static_cast<int>(RoomStates::Full))
+                harness.Saves().Save(keys::kRoomDetail.Name(i),
+                                     testing_tenants::RecordOf({i, HumanJob::Gourmet}));
+        }
         harness.Saves().Save(keys::kBedLevelAllList.name, beds);
         harness.Saves().Save(keys::kToiletLevelList.name, toilets);
     }

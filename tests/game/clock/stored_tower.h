@@ -6,6 +6,7 @@
 
 #include "game/core/save_keys.h"
 #include "game/core/types.h"
+#include "tests/game/tenants/tenant_record.h"
 #include "tests/harness/harness.h"
 
 namespace game {
@@ -17,13 +18,16 @@ inline void StoreReturningPlayer(testing_support::Harness& harness) {
     harness.Prefs().SetInt(keys::kVersion1_1.name, 1);
 }
 
-// Room 0 occupied, its furniture paying `rent` (0, 12 or 40) per hour; rooms 1 and 2 built
-// and empty.
+// Room 0 occupied by a tenant whose furniture pays `rent` (12 or 40) per hour, or built and
+// empty for 0; rooms 1 and 2 built and empty.
 inline void StoreTower(testing_support::Harness& harness, int rent) {
     std::vector<int> states(24, 0);
     states[0] = rent > 0 ? 4 : 3;
     states[1] = states[2] = 3;
     harness.Saves().Save(keys::kRoomUnlockList.name, states);
+    if (rent > 0)
+        harness.Saves().Save(keys::kRoomDetail.Name(0),
+                             testing_tenants::RecordOf({0, HumanJob::Gourmet}));
     // 40 = bed 1 (7) + toilet 3 (23) + kitchen 2 (10); 12 = bed 1 + toilet 1.
     const std::array<int, kFurnitureKinds> room0 =
         rent == 40 ? std::array<int, kFurnitureKinds>{1, 0, 3, 0, 2, 0}

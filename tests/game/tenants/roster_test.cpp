@@ -67,6 +67,52 @@ TEST_F(RosterTest, ARecordOutOfRangeIsNoTenantAndAWrongLookIsRepaired) {
     EXPECT_EQ(s.Roster().humanMoves.size(), 1u);
 }
 
+// An occupied room and its tenant record must agree: a room in state 4 whose record cannot be
+// a tenant would pay rent for nobody and could never be let again, so it is empty again; a
+// full record of a room that is not occupied is no tenant.
+TEST_F(RosterTest, ARoomAndItsTenantRecordThatDisagreeLeaveTheRoomEmptyAndLettable) {
+    struct Case {
+        const char* name;
+        int state;         // room 0's stored state
+        bool hasRecord;    // room 0's record is stored
+        int humanSex;      // in it
+        bool isFull;       // in it
+        const char* says;  // on standard error
+    };
+    const Case cases[] = {
+        {"occupied, record out of range", 4, true, 7, true, "roomUnlockList[0]"},
+        {"occupied, no record", 4, false, 0, true, "roomUnlockList[0]"},
+        {"occupied, record of a tenant gone", 4, true, 0, false, "roomUnlockList[0]"},
+        {"empty, full record", 3, true, 0, true, "roomDetail0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        StoreTower(h, {{1, HumanJob::Worker}}, Hours(12));
+        std::vector<int> states = h.Saves().Load(keys::kRoomUnlockList.name, std::vector<int>{});
+        states[0] = c.state;
+        h.Saves().Save(keys::kRoomUnlockList.name, states);
+        RoomDetail record = testing_tenants::RecordOf({0, HumanJob::Gourmet, c.humanSex});
+        record.isFull = c.isFull;
+        if (c.hasRecord) h.Saves().Save(keys::kRoomDetail.Name(0), record);
+
+        ::testing::internal::CaptureStderr();
+        TenantScene s(h);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+
+        EXPECT_FALSE(s.Slot(0).HasTenant());
+        EXPECT_FALSE(s.Roster().Record(0).isFull);
+        EXPECT_EQ(s.Resources().RoomStateOf(0), static_cast<int>(RoomStates::Nobody));
+        EXPECT_EQ(h.Saves().Load(keys::kRoomUnlockList.name, std::vector<int>{}).at(0), 3);
+        EXPECT_FALSE(TenantOf(h.Saves(), 0)) << "the room's panel shows no tenant";
+        EXPECT_FLOAT_EQ(s.Resources().currentRent, s.Resources().RoomRent(1)) << "no rent for 0";
+        EXPECT_EQ(KickOutTenantAction(s.Hub(), 0).Check().refusal, Refusal::WrongState);
+        EXPECT_TRUE(s.Slot(1).HasTenant()) << "the other tenant stays";
+        EXPECT_EQ(s.Roster().humanMoves.size(), 1u);
+    }
+}
+
 TEST_F(RosterTest, AKindStaysListedWhileATenantOfItRemains) {
     StoreTower(harness, {{0, HumanJob::Student}, {1, HumanJob::Worker}, {2, HumanJob::Student, 1}},
                Hours(20));

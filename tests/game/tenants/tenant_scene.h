@@ -27,6 +27,7 @@
 #include "game/tenants/human_manager.h"
 #include "game/tenants/human_move.h"
 #include "game/tenants/init_human_move.h"
+#include "tests/game/tenants/tenant_record.h"
 #include "tests/harness/harness.h"
 
 namespace game::testing_tenants {
@@ -37,26 +38,8 @@ using testing_support::Harness;
 // multiple of it.
 inline constexpr double kTenth = 0.1;
 
-struct Resident {
-    int room;
-    HumanJob kind;
-    int variant = 0;
-};
-
 inline int Hours(int h, int m = 0) {
     return h * 3600 + m * 60;
-}
-
-inline RoomDetail RecordOf(const Resident& r) {
-    RoomDetail d;
-    d.isFull = true;
-    d.humanName = r.room % 15;
-    d.humanSex = r.variant;
-    d.humanJob = static_cast<int>(r.kind);
-    d.humanNum = LookNumber(d.humanJob, r.variant);
-    d.humanRoom = r.room;
-    d.roomName = "room " + std::to_string(r.room);
-    return d;
 }
 
 // Every room built and furnished at `level` (toilet and bath at most 3), the residents' rooms

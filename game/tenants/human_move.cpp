@@ -350,6 +350,9 @@ engine::Node* HumanMove::SleepPose() const {
 void HumanMove::HidePoses(bool keepFigure) {
     engine::Node* poses = animationParent.Get();
     if (!poses) return;
+    if (!keepFigure && HasTenant()) {
+        if (auto* opinion = human->GetComponent<HumanOpnion>()) opinion->CutShort();
+    }
     for (int i = 0; i < poses->ChildCount(); ++i) {
         engine::Node* child = poses->Child(i);
         if (!(keepFigure && child == human.Get())) child->SetActive(false);

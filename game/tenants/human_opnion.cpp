@@ -219,6 +219,7 @@ void HumanOpnion::ShowShopOpnion() {
 // --- Showing and recording ---
 
 engine::Routine HumanOpnion::ShowOpnion(bool isShop) {
+    shownIsShop_ = isShop;
     if (engine::Node* pop = opnionPop.Get()) {
         engine::Scale(*pop, 1, kBubbleIn).SetEase(engine::Ease::OutBack);
     }
@@ -228,6 +229,27 @@ engine::Routine HumanOpnion::ShowOpnion(bool isShop) {
     }
     co_await engine::Wait{kBubbleOut + kBubbleGap};
     SetOpnionMessage(isShop);
+}
+
+// Recorded although cut short: the player saw the remark, and dropping the remarks made
+// just before sleep or setting off would skew the rating and the list.
+void HumanOpnion::CutShort() {
+    if (!IsRoutineRunning("ShowOpnion")) return;
+    StopRoutine("ShowOpnion");
+    CloseBubble();
+    SetOpnionMessage(shownIsShop_);
+}
+
+// Hidden, the figure's routines stop: its bubble must not stay open for when it shows again.
+void HumanOpnion::OnDisable() {
+    CloseBubble();
+}
+
+void HumanOpnion::CloseBubble() {
+    engine::Node* pop = opnionPop.Get();
+    if (!pop) return;
+    engine::KillTweensOf(*pop);
+    pop->SetLocalScale({0, 0, 1});
 }
 
 void HumanOpnion::SetOpnionMessage(bool isShop) {

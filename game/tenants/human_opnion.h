@@ -51,6 +51,9 @@ public:
     // A comment after shopping: isNoLine when the queue was full; typeNum the public building's
     // stage (0 none, 1 cafe, 2 dining hall).
     void ShopOpnion(bool isNoLine, int typeNum, int roomNum);
+    // The tenant goes out of sight (asleep, setting off): a remark being shown closes at once
+    // and is recorded now, as the player saw it.
+    void CutShort();
     // The tenant's event button: asks the player to talk.
     void EventOnClick();
     engine::Node* EventButtonNode() const;
@@ -86,13 +89,17 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override;
 
 private:
     engine::Routine ShowOpnion(bool isShop);
+    void CloseBubble();
     void ShowShopOpnion();
     void SetOpnionMessage(bool isShop);
     void TrimList(engine::Node& list) const;
     const RoomDetail* Record() const;
+
+    bool shownIsShop_ = false;  // what the remark being shown is about
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -128,6 +129,34 @@ TEST_F(OpinionListTest, ARoomCommentShowsThenIsListedAndCounted) {
     EXPECT_EQ(entry.roomNum->GetText(), scene->Roster().Record(4).roomName);
     EXPECT_EQ(entry.opnionText->GetText(), data.bedTexts[0][0]);
     EXPECT_TRUE(CanvasControll::Instance(scene->Scene())->Hints[1]->ActiveSelf());
+}
+
+// The tenant goes out of sight while its bubble shows (asleep, or setting off): the bubble
+// closes at once and the remark the player saw is recorded then, once.
+TEST_F(OpinionListTest, ARemarkCutShortClosesItsBubbleAndIsRecordedOnce) {
+    const std::function<void()> goOutOfSight[] = {
+        [&] { scene->Hub().SleepObserver(HumanJob::Model); },
+        [&] { scene->Slot(4).ToShopping(false); },
+    };
+    for (std::size_t i = 0; i < std::size(goOutOfSight); ++i) {
+        SCOPED_TRACE(i == 0 ? "asleep" : "setting off");
+        opinion->AddOpnion("Bed", 2, 4);
+        const std::string said = opinion->opnionText->GetText();
+        scene->StepSeconds(1);
+        ASSERT_GT(opinion->opnionPop->LocalScale().x, 0.9f);
+        goOutOfSight[i]();
+        EXPECT_EQ(opinion->opnionPop->LocalScale().x, 0);
+        EXPECT_EQ(Stored(keys::kAllCommon), static_cast<int>(i) + 1);
+        ASSERT_EQ(list->ChildCount(), static_cast<int>(i) + 1);
+        EXPECT_EQ(Entry(static_cast<int>(i)).opnionText->GetText(), said);
+        EXPECT_EQ(Entry(static_cast<int>(i)).commonType, "Bed");
+        scene->Hub().WakeUpObserver(HumanJob::Model);
+        scene->Slot(4).humanState = HumanState::Shop;
+        scene->Slot(4).StopRoutine("SetTargetAnima");
+        scene->StepSeconds(4);
+        EXPECT_EQ(opinion->opnionPop->LocalScale().x, 0) << "no old bubble after waking";
+        EXPECT_EQ(Stored(keys::kAllCommon), static_cast<int>(i) + 1) << "recorded once";
+    }
 }
 
 TEST_F(OpinionListTest, AnIdleRemarkIsShownButNeitherListedNorCounted) {

@@ -57,29 +57,19 @@ void BuildDetail::CheckWiring(WiringCheck& check) const {
 void BuildDetail::ShowDiamondButton() {
     GameManager* hub = GameManager::Instance(GetScene());
     if (!hub) return;
-    const Verdict finish = FinishConstructionAction(*hub, roomNum, diamondNum).Check();
-    if (engine::Text* price = diamondPrice.Get()) price->SetText(std::to_string(diamondNum));
+    const Verdict finish = FinishConstructionAction(*hub, roomNum, FinishPayment::Diamonds).Check();
+    if (engine::Text* price = diamondPrice.Get())
+        price->SetText(std::to_string(finish.price.diamond));
     if (engine::Button* button = diamondBtn.Get()) button->SetInteractable(finish.Allowed());
 }
 
-int BuildDetail::ReducedPrice(int price, int remaining, float done) {
-    const int percent = static_cast<int>(done * 100);
-    if (remaining <= 60 || percent < 1 || percent % 20 != 0) return price;
-    const int minutesLeft = (remaining + 59) / 60;
-    return std::max(0, std::min(price, minutesLeft));
-}
-
 void BuildDetail::BuildCountDown(std::string roomName, int roomNumber) {
-    GameManager* hub = GameManager::Instance(GetScene());
-    if (!hub) return;
+    if (!GameManager::Instance(GetScene())) return;
     if (auto* t = roomNumText.Get()) t->SetText(roomName);
     roomNum = roomNumber;
-    diamondNum = roomNum >= 0 && roomNum < static_cast<int>(hub->dataManager.roomBuildTime.size())
-                     ? hub->dataManager.roomBuildTime[roomNum]
-                     : 0;
-    if (auto* t = diamondPrice.Get()) t->SetText(std::to_string(diamondNum));
-    allTime = diamondNum * 60;
-    roomBuildTime = RemainingConstruction(*this, roomNum).remaining;
+    const ConstructionTime time = RemainingConstruction(*this, roomNum);
+    allTime = time.total;
+    roomBuildTime = time.remaining;
     timer = 0;  // the next tick a whole second after this one
     Tick();
     if (CanvasControll* canvas = CanvasControll::Instance(GetScene()))
@@ -113,14 +103,14 @@ void BuildDetail::Tick() {
     }
     if (auto* fill = timeProgress.Get())
         engine::FillTo(*fill, done, 0.5f).SetEase(engine::Ease::Linear);
-    diamondNum = ReducedPrice(diamondNum, roomBuildTime, done);
     ShowDiamondButton();
 }
 
 void BuildDetail::SpeedFinishedBtn(bool isAd) {
     GameManager* hub = GameManager::Instance(GetScene());
     if (!hub) return;
-    const Verdict done = FinishConstructionAction(*hub, roomNum, isAd ? 0 : diamondNum).Run();
+    const FinishPayment payment = isAd ? FinishPayment::Advert : FinishPayment::Diamonds;
+    const Verdict done = FinishConstructionAction(*hub, roomNum, payment).Run();
     // Too few diamonds: the button was stale, the panel stays. A room no longer under
     // construction (its countdown or the list finished it) charges nothing but still closes
     // the panel with its effect.

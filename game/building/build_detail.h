@@ -1,7 +1,8 @@
 #pragma once
 // BuildDetail: the finish-now panel of a room's construction: the time left, a progress bar,
 // and finishing at once for diamonds (the price falls as the build goes on) or for a watched
-// advert. While shown, the diamond button follows the price and the diamonds held.
+// advert. While shown, the diamond button shows what finishing would charge at every tick and
+// follows the diamonds held.
 
 #include <string>
 
@@ -26,14 +27,10 @@ public:
     void BuildCountDown(std::string roomName, int roomNumber);
     // Finishes the room now; isAd: paid by a watched advert (charges nothing).
     void SpeedFinishedBtn(bool isAd);
-    // The price at a tick: one diamond per minute still to go, looked at when progress passes
-    // a 20 % mark with more than a minute left; never more than before.
-    static int ReducedPrice(int price, int remaining, float done);
     void CheckWiring(WiringCheck& check) const override;
 
     engine::Ref<engine::Text> roomNumText, diamondPrice, buildTime, timeProgressText;
     engine::Ref<engine::Button> diamondBtn;
-    int diamondNum = 0;
     int roomNum = 0;
     int roomBuildTime = 0;  // seconds left
     int allTime = 0;

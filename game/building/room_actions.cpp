@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/numbers.h"
 #include "engine/scene/services.h"
 #include "game/building/construction.h"
 #include "game/building/furniture_information.h"
@@ -22,6 +23,23 @@ bool IsRoom(const ConstManager& resources, int room) {
 bool IsBuilt(int state) {
     return state == static_cast<int>(RoomStates::Nobody) ||
            state == static_cast<int>(RoomStates::Full);
+}
+
+constexpr int kSecondsPerDiamond = 60;
+constexpr int kLastMinute = 60;  // a build this close to done keeps its price
+constexpr int kPriceMarkPercent = 20;
+
+// Whether the price is looked at with `remaining` of `total` seconds left: progress rounded
+// as the panel shows it, cut to a whole percent in single precision, at a multiple of 20.
+bool IsPriceMark(int total, int remaining) {
+    const float left = engine::RoundTo2(static_cast<double>(remaining) / total);
+    const float done = 1 - left;
+    const int percent = static_cast<int>(done * 100);
+    return remaining > kLastMinute && percent >= 1 && percent % kPriceMarkPercent == 0;
+}
+
+int StartedMinutes(int seconds) {
+    return (seconds + kSecondsPerDiamond - 1) / kSecondsPerDiamond;
 }
 
 }  // namespace
@@ -47,11 +65,25 @@ void BuildRoomAction::Apply() {
 
 // --- Finish now ---
 
+// The minutes left only shrink as the build goes on, so the latest mark passed set the lowest
+// price: the first mark at or above the seconds left.
+int FinishConstructionAction::DiamondPrice(int total, int remaining) {
+    const int full = total / kSecondsPerDiamond;
+    for (int s = std::max(remaining, kLastMinute + 1); s <= total; ++s) {
+        if (IsPriceMark(total, s)) return std::min(full, StartedMinutes(s));
+    }
+    return full;
+}
+
 Verdict FinishConstructionAction::Assess() const {
     if (!IsRoom(Resources(), room_)) return Refuse(Refusal::NoSuchTarget);
+    const ConstructionTime time = RemainingConstruction(Hub(), room_);
+    const int diamonds =
+        payment_ == FinishPayment::Advert ? 0 : DiamondPrice(time.total, time.remaining);
+    const Price charge{0, diamonds, 0, 0};
     if (Resources().RoomStateOf(room_) != static_cast<int>(RoomStates::Building))
-        return Refuse(Refusal::WrongState);
-    return Charge({0, std::max(0, diamondPrice_), 0, 0});
+        return Refuse(Refusal::WrongState, charge);
+    return Charge(charge);
 }
 
 void FinishConstructionAction::Apply() {

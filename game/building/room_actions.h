@@ -20,19 +20,27 @@ private:
     int room_;
 };
 
-// Finishes a room under construction at once, for the finish-now panel's current diamond price
-// or, with a price of 0, for a watched advert.
+// How finishing a construction now is paid: with diamonds, or by a watched advert.
+enum class FinishPayment { Diamonds, Advert };
+
+// Finishes a room under construction at once, for the diamond price of the time it has left
+// or for a watched advert.
 class FinishConstructionAction : public PlayerAction {
 public:
-    FinishConstructionAction(GameManager& hub, int room, int diamondPrice)
-        : PlayerAction(hub), room_(room), diamondPrice_(diamondPrice) {}
+    FinishConstructionAction(GameManager& hub, int room, FinishPayment payment)
+        : PlayerAction(hub), room_(room), payment_(payment) {}
+
+    // The diamonds that finish a build of `total` seconds with `remaining` left: one per minute
+    // of the whole build, falling to the started minutes still to go whenever the progress the
+    // panel shows reaches a fifth of the way with more than a minute left; it never rises.
+    static int DiamondPrice(int total, int remaining);
 
 private:
     Verdict Assess() const override;
     void Apply() override;
 
     int room_;
-    int diamondPrice_;
+    FinishPayment payment_;
 };
 
 // How an upgrade is paid: with coins, or not at all (the tutorial's first upgrade).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/building/build_detail.h"
+#include "game/building/construction.h"
+#include "game/building/room_actions.h"
 #include "tests/game/building/building_fixture.h"
 
 namespace game::building_test {
@@ -12,30 +14,38 @@ constexpr std::array<bool, 5> kEmptyLook{false, false, false, true, false};
 constexpr std::array<bool, 5> kOccupiedLook{false, false, false, false, true};
 constexpr std::array<bool, 5> kUnbuiltLook{false, true, false, false, false};
 
-TEST(ReducedPriceTest, ThePriceFallsToTheMinutesLeftAtEachFifthOfTheWay) {
+// One diamond per minute of the whole build, and at each fifth of the way the started
+// minutes still to go. Progress is rounded as the panel shows it and cut to a whole percent in
+// single precision, so a mark can read one less: for a ten-minute room 20 % shows up at 476 s
+// left (21 % shown), 40 % never does, 60 % and 80 % fall on their marks.
+TEST(FinishNowPriceTest, ThePriceFallsToTheMinutesLeftAtEachFifthOfTheWay) {
     struct Case {
-        int price, remaining;
-        float done;
-        int expected;
+        int total, remaining, expected;
     };
     const Case cases[] = {
-        {10, 480, 0.2f, 8},       // 8 minutes left
-        {10, 470, 0.2f, 8},       // 7 min 50 s: a started minute counts
-        {10, 240, 0.6f, 4},       //
-        {10, 61, 0.8f, 2},        // just over a minute left
-        {10, 60, 0.8f, 10},       // a minute or less: no fall
-        {10, 480, 0.19f, 10},     // between the marks
-        {10, 480, 0.21f, 10},     //
-        {10, 600, 0.0f, 10},      // nothing done yet
-        {10, 1, 1.0f, 10},        //
-        {3, 480, 0.2f, 3},        // never rises
-        {0, 480, 0.2f, 0},        // never below 0
-        {720, 34560, 0.2f, 576},  // a twelve-hour room at its first mark
-        {576, 8640, 0.8f, 144},   //
+        {600, 600, 10},       // nothing done yet
+        {600, 477, 10},       // just before the first mark
+        {600, 476, 8},        // 7 min 56 s: a started minute counts
+        {600, 300, 8},        // between the marks the price stays where it fell
+        {600, 244, 8},        //
+        {600, 243, 5},        // a mark lasts several seconds and follows the minutes down
+        {600, 240, 4},        //
+        {600, 123, 3},        //
+        {600, 120, 2},        //
+        {600, 61, 2},         //
+        {600, 1, 2},          // the last minute keeps the price
+        {600, 0, 2},          //
+        {60, 60, 1},          // a one-minute room never falls
+        {60, 1, 1},           //
+        {0, 0, 0},            // no build time, nothing to pay
+        {43200, 43200, 720},  // a twelve-hour room
+        {43200, 34344, 720},  //
+        {43200, 34343, 573},  // its first mark
+        {43200, 8640, 144},   //
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BuildDetail::ReducedPrice(c.price, c.remaining, c.done), c.expected)
-            << c.price << " with " << c.remaining << " s left at " << c.done;
+        EXPECT_EQ(FinishConstructionAction::DiamondPrice(c.total, c.remaining), c.expected)
+            << c.remaining << " of " << c.total << " s left";
     }
 }
 
@@ -48,12 +58,17 @@ protected:
     void Open(int n) { Detail().BuildCountDown(RoomNode(n).Name(), n); }
     engine::Button& DiamondButton() { return *Detail().diamondBtn; }
     bool PanelOpen() { return Canvas().IsPageOpen(PanelName::buildDetail); }
-    // Frames of a tenth of a second until the panel's seconds left reach `remaining`.
-    void StepUntilLeft(int remaining) {
-        for (int i = 0; i < 100000 && Detail().roomBuildTime > remaining; ++i)
-            harness.StepFrames(1, 0.1);
-        ASSERT_EQ(Detail().roomBuildTime, remaining);
+    // The seconds left of room n's build by the wall clock, which sets the price.
+    int Left(int n) { return RemainingConstruction(Detail(), n).remaining; }
+    // A frame of a second, on the wall clock too: the panel ticks once.
+    void PassSecond() { harness.StepFrames(1, 1.0); }
+    // Seconds pass until room n's build has `remaining` left.
+    void StepUntilLeft(int n, int remaining) {
+        for (int i = 0; i < 100000 && Left(n) > remaining; ++i)
+            PassSecond();
+        ASSERT_EQ(Left(n), remaining);
     }
+    std::string ShownPrice() { return Detail().diamondPrice->GetText(); }
 };
 
 TEST_F(FinishNowTest, TheRoomsCountdownOpensThePanelFilledForThatRoom) {
@@ -93,10 +108,9 @@ TEST_F(FinishNowTest, AOneMinuteRoomKeepsItsPrice) {
     Open(kShortRoom);
     ASSERT_EQ(Data().roomBuildTime[kShortRoom], 1);
     for (int second = 0; second < 57; ++second) {
-        harness.StepRealSeconds(1);
-        ASSERT_EQ(Detail().diamondNum, 1) << "after " << second << " s";
+        PassSecond();
+        ASSERT_EQ(ShownPrice(), "1") << "after " << second << " s";
     }
-    EXPECT_EQ(Detail().diamondPrice->GetText(), "1");
 }
 
 TEST_F(FinishNowTest, ThePriceOnlyFallsAsTheBuildGoesOn) {
@@ -104,27 +118,39 @@ TEST_F(FinishNowTest, ThePriceOnlyFallsAsTheBuildGoesOn) {
     StartedAgo(kLongRoom, 110);
     Load();
     Open(kLongRoom);
-    ASSERT_EQ(Detail().diamondNum, 10);
+    ASSERT_EQ(ShownPrice(), "10");
     std::vector<std::pair<int, int>> falls;  // (seconds left, new price)
-    int price = Detail().diamondNum;
-    while (Detail().roomBuildTime > 1) {
-        harness.StepFrames(1, 0.1);
-        ASSERT_LE(Detail().diamondNum, price) << "at " << Detail().roomBuildTime << " s left";
-        ASSERT_GE(Detail().diamondNum, 0);
-        ASSERT_EQ(Detail().diamondPrice->GetText(), std::to_string(Detail().diamondNum))
-            << "the label shows what a tap charges";
-        if (Detail().diamondNum != price) {
-            price = Detail().diamondNum;
-            falls.emplace_back(Detail().roomBuildTime, price);
+    int price = 10;
+    while (Left(kLongRoom) > 1) {
+        PassSecond();
+        const Verdict finish =
+            FinishConstructionAction(Hub(), kLongRoom, FinishPayment::Diamonds).Check();
+        ASSERT_EQ(ShownPrice(), std::to_string(finish.price.diamond))
+            << "the label shows what a tap charges, at " << Left(kLongRoom) << " s left";
+        ASSERT_LE(finish.price.diamond, price) << "at " << Left(kLongRoom) << " s left";
+        if (finish.price.diamond != price) {
+            price = finish.price.diamond;
+            falls.emplace_back(Left(kLongRoom), price);
         }
     }
-    // Progress is done × 100 cut to a whole number in single precision, so a mark can read one
-    // less: 20 % shows up at 21 % (476 s left) and 40 % never does; 60 % and 80 % fall on their
-    // marks. A mark lasts several ticks, and the price follows the started minutes left down
-    // while it does. Nothing falls in the last minute.
+    // As the price rule's own test has it; nothing falls in the last minute.
     const std::vector<std::pair<int, int>> expected = {
         {476, 8}, {243, 5}, {240, 4}, {123, 3}, {120, 2}};
     EXPECT_EQ(falls, expected);
+}
+
+// The price follows the room's build, not the panel: opened, or opened again, after a mark it
+// asks the price that mark set.
+TEST_F(FinishNowTest, APanelOpenedAfterAMarkAsksThePriceThatMarkSet) {
+    Seed({3, 3, 3, 3, 3, 3, 2}, 0, 0, 0, 8);
+    StartedAgo(kLongRoom, 200);
+    Load();
+    Open(kLongRoom);
+    EXPECT_EQ(Detail().diamondPrice->GetText(), "8") << "the first fifth passed at 476 s left";
+    EXPECT_TRUE(DiamondButton().Interactable());
+    ASSERT_TRUE(DiamondButton().Click());
+    EXPECT_EQ(Resources().diamondNum, 0);
+    EXPECT_EQ(StoredState(kLongRoom), 3);
 }
 
 TEST_F(FinishNowTest, TheDiamondButtonFollowsThePriceAndTheDiamondsHeld) {
@@ -133,13 +159,14 @@ TEST_F(FinishNowTest, TheDiamondButtonFollowsThePriceAndTheDiamondsHeld) {
     Load();
     Open(kLongRoom);
     EXPECT_FALSE(DiamondButton().Interactable()) << "10 diamonds asked, 8 held";
-    StepUntilLeft(477);
+    StepUntilLeft(kLongRoom, 477);
     EXPECT_FALSE(DiamondButton().Interactable());
-    StepUntilLeft(476);
-    EXPECT_EQ(Detail().diamondNum, 8);
+    StepUntilLeft(kLongRoom, 476);
+    EXPECT_EQ(ShownPrice(), "8");
     EXPECT_TRUE(DiamondButton().Interactable()) << "exactly enough";
     Resources().SetValue(-1, keys::kDiamond, true);
-    StepUntilLeft(475);
+    EXPECT_FALSE(DiamondButton().Interactable());
+    StepUntilLeft(kLongRoom, 475);
     EXPECT_FALSE(DiamondButton().Interactable());
 }
 

@@ -92,32 +92,41 @@ TEST_F(RoomActionsTest, BuildingNeedsAnUnlockedRoomNeverBuiltAndEveryResourceItC
     }
 }
 
-TEST_F(RoomActionsTest, FinishingNowNeedsARoomUnderConstructionAndItsDiamonds) {
+// The price is the action's own, from the room's time left: room 3 takes a minute, room 6 ten.
+TEST_F(RoomActionsTest, FinishingNowNeedsARoomUnderConstructionAndThePriceOfItsTimeLeft) {
     struct Case {
         const char* name;
-        int state;
-        int diamonds, price;
+        int room, state, startedAgo, diamonds;
+        FinishPayment payment;
         Refusal refusal;
+        int price;
     };
     const Case cases[] = {
-        {"exactly the diamonds", 2, 7, 7, Refusal::None},
-        {"one diamond short", 2, 6, 7, Refusal::Unaffordable},
-        {"an advert pays", 2, 0, 0, Refusal::None},
-        {"already built", 3, 50, 7, Refusal::WrongState},
-        {"an advert too late", 3, 0, 0, Refusal::WrongState},
+        {"exactly the diamonds", 3, 2, 0, 1, FinishPayment::Diamonds, Refusal::None, 1},
+        {"one diamond short", 3, 2, 0, 0, FinishPayment::Diamonds, Refusal::Unaffordable, 1},
+        {"the whole price", 6, 2, 0, 10, FinishPayment::Diamonds, Refusal::None, 10},
+        {"fallen at the first fifth", 6, 2, 124, 8, FinishPayment::Diamonds, Refusal::None, 8},
+        {"short of the fallen price", 6, 2, 124, 7, FinishPayment::Diamonds, Refusal::Unaffordable,
+         8},
+        {"an advert pays", 6, 2, 0, 0, FinishPayment::Advert, Refusal::None, 0},
+        {"already built", 3, 3, 0, 50, FinishPayment::Diamonds, Refusal::WrongState, 1},
+        {"an advert too late", 3, 3, 0, 0, FinishPayment::Advert, Refusal::WrongState, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Seed({3, 3, 3, c.state}, 0, 0, 0, c.diamonds);
-        StartedAgo(3, 0);
+        std::vector<int> states(c.room, 3);
+        states.push_back(c.state);
+        Seed(states, 0, 0, 0, c.diamonds);
+        StartedAgo(c.room, c.startedAgo);
         Load();
-        const Verdict v = CheckThenRun(FinishConstructionAction(Hub(), 3, c.price));
+        const Verdict v = CheckThenRun(FinishConstructionAction(Hub(), c.room, c.payment));
         EXPECT_EQ(v.refusal, c.refusal);
+        EXPECT_EQ(v.price.diamond, c.price);
         if (v.Allowed()) {
             EXPECT_EQ(Resources().diamondNum, c.diamonds - c.price);
-            EXPECT_EQ(StoredState(3), 3);
-            EXPECT_EQ(Stored(keys::kBedLevelAllList.name)[3], 1);
-            EXPECT_EQ(Stored(keys::kToiletLevelList.name)[3], 1);
+            EXPECT_EQ(StoredState(c.room), 3);
+            EXPECT_EQ(Stored(keys::kBedLevelAllList.name)[c.room], 1);
+            EXPECT_EQ(Stored(keys::kToiletLevelList.name)[c.room], 1);
         }
         harness.Restart();
     }

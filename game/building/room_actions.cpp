@@ -9,7 +9,6 @@
 #include "game/building/room_state.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/room_detail.h"
 #include "game/core/save_keys.h"
 
 namespace game {
@@ -116,7 +115,8 @@ void UpgradeFurnitureAction::Apply() {
 // --- Kick out ---
 
 Verdict KickOutTenantAction::Assess() const {
-    if (!IsRoom(Resources(), room_)) return Refuse(Refusal::NoSuchTarget);
+    // The roster writes the tenant's record: without it the tenant could not be let go.
+    if (!IsRoom(Resources(), room_) || !Hub().tenantRoster) return Refuse(Refusal::NoSuchTarget);
     if (Resources().RoomStateOf(room_) != static_cast<int>(RoomStates::Full))
         return Refuse(Refusal::WrongState);
     return Charge({});
@@ -124,11 +124,7 @@ Verdict KickOutTenantAction::Assess() const {
 
 void KickOutTenantAction::Apply() {
     const engine::Services& services = Hub().GetServices();
-    if (TenantEviction* roster = Hub().tenantRoster.Get()) {
-        roster->KickOutTenant(room_);
-    } else {
-        EvictTenantRecord(*services.save, room_);
-    }
+    Hub().tenantRoster.Get()->KickOutTenant(room_);
     if (Read(*services.prefs, keys::kEventHappened) == room_) {
         Hub().isEvent = false;
         Write(*services.prefs, keys::kEventHappened, keys::kNoEvent);

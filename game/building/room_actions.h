@@ -62,8 +62,9 @@ private:
     Payment payment_;
 };
 
-// Sends an occupied room's tenant away: the tenant's record is marked gone (by the roster when
-// there is one), a pending event of that room is dropped and the room is empty again.
+// Sends an occupied room's tenant away: the tenant roster marks the record gone and removes
+// the tenant, a pending event of that room is dropped and the room is empty again. Refused
+// without a roster.
 class KickOutTenantAction : public PlayerAction {
 public:
     KickOutTenantAction(GameManager& hub, int room) : PlayerAction(hub), room_(room) {}

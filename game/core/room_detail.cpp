@@ -23,11 +23,4 @@ std::optional<RoomDetail> TenantOf(const engine::SaveStore& save, int room) {
     return detail;
 }
 
-void EvictTenantRecord(engine::SaveStore& save, int room) {
-    std::optional<RoomDetail> detail = Read(save, keys::kRoomDetail, room);
-    if (!detail) return;
-    detail->isFull = false;
-    Write(save, keys::kRoomDetail, room, *detail);
-}
-
 }  // namespace game

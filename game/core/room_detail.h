@@ -37,7 +37,4 @@ bool IsValidRoomDetail(const RoomDetail& detail);
 // The tenant record of a room, when it holds one (isFull) that checks.
 std::optional<RoomDetail> TenantOf(const engine::SaveStore& save, int room);
 
-// Marks the tenant of a room gone in its stored record (the other fields stay as they were).
-void EvictTenantRecord(engine::SaveStore& save, int room);
-
 }  // namespace game

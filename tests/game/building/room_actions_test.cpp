@@ -187,6 +187,30 @@ TEST_F(RoomActionsTest, KickingOutNeedsAnOccupiedRoom) {
     EXPECT_FALSE(harness.Saves().Load(keys::kRoomDetail.Name(2), RoomDetail{}).isFull);
 }
 
+// Stands in for the tenant roster: remembers which rooms it was asked to empty.
+class EvictionStandIn : public engine::Component, public TenantEviction {
+public:
+    void KickOutTenant(int room) override { rooms.push_back(room); }
+    std::vector<int> rooms;
+};
+
+// The roster is the one writer of tenant records: with none wired nobody can be kicked out,
+// and whatever implements its port is the one asked.
+TEST_F(RoomActionsTest, KickingOutGoesThroughTheRosterAlone) {
+    Seed({3, 3, 4});
+    harness.Saves().Save(keys::kRoomDetail.Name(2), RoomDetail{true, 1, 0, 3, 6, 2, "1#201"});
+    Load();
+    Hub().tenantRoster = nullptr;
+    EXPECT_EQ(CheckThenRun(KickOutTenantAction(Hub(), 2)).refusal, Refusal::NoSuchTarget);
+    EXPECT_TRUE(harness.Saves().Load(keys::kRoomDetail.Name(2), RoomDetail{}).isFull);
+
+    auto& standIn = Scene().Root().AddChild("StandIn").AddComponent<EvictionStandIn>();
+    Hub().tenantRoster = &standIn;
+    EXPECT_TRUE(CheckThenRun(KickOutTenantAction(Hub(), 2)).Allowed());
+    EXPECT_EQ(standIn.rooms, std::vector<int>{2});
+    EXPECT_EQ(StoredState(2), 3);
+}
+
 // A run spends and writes several records; those who listen hear of it once, when it is done.
 TEST_F(RoomActionsTest, ARunReachesTheListenersOnceWithEveryWriteDone) {
     Seed({3, 3, 3}, 1000, 30, 40);

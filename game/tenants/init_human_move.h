@@ -62,7 +62,6 @@ public:
     std::vector<engine::Ref<HumanMove>> humanMoves;  // residents, in the order they came
     std::vector<HumanJob> humanJob;                  // each kind present, once, in arrival order
     engine::Ref<TimeControll> time;
-    engine::Ref<ConstManager> variables;
     std::vector<engine::Ref<HumanMove>> slots;  // by room
 
 protected:

@@ -1,6 +1,7 @@
 #include "game/core/const_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -148,6 +149,13 @@ std::vector<int> ConstManager::*ConstManager::ListOf(int kind) {
     return kLists[kind];
 }
 
+std::array<std::vector<int>*, 1 + kFurnitureKinds> ConstManager::PerRoomLists() {
+    std::array<std::vector<int>*, 1 + kFurnitureKinds> lists{&roomUnlockList};
+    for (int k = 0; k < kFurnitureKinds; ++k)
+        lists[k + 1] = &(this->*ListOf(k));
+    return lists;
+}
+
 const std::vector<int>& ConstManager::LevelList(int kind) const {
     return this->*ListOf(kind);
 }
@@ -231,8 +239,7 @@ bool ConstManager::HoldsAGame() const {
 }
 
 void ConstManager::SeedNewGame() {
-    for (auto* list : {&roomUnlockList, &bedLevelAllList, &toiletLevelList, &decorateLevelList,
-                       &tableLevelAllList, &kitchenLevelAllList, &bathRoomLevelList}) {
+    for (std::vector<int>* list : PerRoomLists()) {
         list->insert(list->end(), kNewGameRooms, 0);
     }
     for (int room = 0; room < kRoomsBuiltAtStart; ++room) {
@@ -265,8 +272,7 @@ void ConstManager::UpgradeFirstRelease() {
         kitchenLevelAllList.push_back(At(kitchenLevelAll, i));
         bathRoomLevelList.push_back(At(bathRoomLevelAll, i));
     }
-    for (auto* list : {&roomUnlockList, &bedLevelAllList, &toiletLevelList, &decorateLevelList,
-                       &tableLevelAllList, &kitchenLevelAllList, &bathRoomLevelList}) {
+    for (std::vector<int>* list : PerRoomLists()) {
         list->insert(list->end(), kFirstReleasePad, 0);
     }
     SaveLists();
@@ -290,8 +296,7 @@ void ConstManager::LoadLists() {
 // A list shorter than the scene's rooms (a first-release save, a lost key) would send every
 // later index out of range; pad with zeros, never shorten.
 void ConstManager::PadLists() {
-    for (auto* list : {&roomUnlockList, &bedLevelAllList, &toiletLevelList, &decorateLevelList,
-                       &tableLevelAllList, &kitchenLevelAllList, &bathRoomLevelList}) {
+    for (std::vector<int>* list : PerRoomLists()) {
         if (list->size() < static_cast<std::size_t>(kRoomCount)) list->resize(kRoomCount, 0);
     }
 }

@@ -7,6 +7,7 @@
 // through SetFurnitureLevel. After each change it tells its subscribers (OnChange), so views
 // refresh when what they show may have changed instead of polling.
 
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,8 @@ protected:
 
 private:
     static std::vector<int> ConstManager::*ListOf(int kind);
+    // The room states and the six level lists: every list with an entry per room.
+    std::array<std::vector<int>*, 1 + kFurnitureKinds> PerRoomLists();
     bool HoldsAGame() const;
     void SeedNewGame();
     void UpgradeFirstRelease();

@@ -26,11 +26,13 @@
 #include "game/tenants/human_manager.h"
 #include "game/tenants/human_opnion.h"
 #include "game/tenants/opnion_ui.h"
+#include "game/tenants/tenant_names.h"
 
 namespace game {
 
 namespace {
 
+namespace names = tenant_names;
 using Controller = std::shared_ptr<const engine::AnimatorController>;
 using engine::Vec3;
 using layout::kFurnitureSlots;
@@ -51,12 +53,6 @@ constexpr Vec3 kCoinsAt{0, 1.3f, 0};
 
 // Where the camera goes once a tenant of the tutorial has moved in: the first rooms.
 constexpr Vec3 kTutorialView{0, 12, -10};
-
-// The counter animations of the walking look.
-constexpr int kAtCounter = 4;
-constexpr int kAccepting = 5;
-constexpr int kCleaning = 2;
-constexpr int kCleaned = 3;
 
 // --- Pose sets ---
 
@@ -119,11 +115,11 @@ Controller PoseController(const Figures& figures, int look, const PoseSpec& pose
         c->AddTransition("idle", t.clip, {engine::Triggered(t.trigger)});
     }
     if (standing) {  // the first three poses host the tenant's events
-        c->AddInteger("eventStand");
+        c->AddInteger(names::kEventStand);
         c->AddState("event", figures.Clip(look, kEventClip));
         c->AddTransition(engine::AnimatorController::kAnyState, "event",
-                         {engine::IntEquals("eventStand", 1)});
-        c->AddTransition("event", "idle", {engine::IntEquals("eventStand", 0)});
+                         {engine::IntEquals(names::kEventStand, 1)});
+        c->AddTransition("event", "idle", {engine::IntEquals(names::kEventStand, 0)});
     }
     return c;
 }
@@ -131,10 +127,10 @@ Controller PoseController(const Figures& figures, int look, const PoseSpec& pose
 Controller SleepController(const Figures& figures, int look) {
     auto c = std::make_shared<engine::AnimatorController>();
     const engine::AnimationClip sleep = figures.Clip(look, kSleepClip);
-    c->AddInteger("Sleep");
+    c->AddInteger(names::kSleep);
     c->AddState("lying", FirstDrawing(sleep)).AddState("sleep", sleep);
-    c->AddTransition("lying", "sleep", {engine::IntEquals("Sleep", 1)});
-    c->AddTransition("sleep", "lying", {engine::IntEquals("Sleep", 0)});
+    c->AddTransition("lying", "sleep", {engine::IntEquals(names::kSleep, 1)});
+    c->AddTransition("sleep", "lying", {engine::IntEquals(names::kSleep, 0)});
     return c;
 }
 
@@ -148,26 +144,27 @@ Controller SingleClip(const Figures& figures, int look, std::string_view clip) {
 
 Controller WalkController(const Figures& figures, int look) {
     auto c = std::make_shared<engine::AnimatorController>();
-    c->AddInteger("walkState").AddTrigger("accept");
+    c->AddInteger(names::kWalkState).AddTrigger(names::kAccept);
     c->AddState("walk", figures.Clip(look, "walk"))
         .AddState("counter_wait", figures.Clip(look, "counter_wait"))
         .AddState("counter_accept", figures.Clip(look, "counter_accept"));
     c->AddTransition(engine::AnimatorController::kAnyState, "counter_wait",
-                     {engine::IntEquals("walkState", kAtCounter)});
+                     {engine::IntEquals(names::kWalkState, names::kAtCounter)});
     c->AddTransition("counter_wait", "counter_accept",
-                     {engine::IntEquals("walkState", kAccepting), engine::Triggered("accept")});
+                     {engine::IntEquals(names::kWalkState, names::kAccepting),
+                      engine::Triggered(names::kAccept)});
     c->AddTransition(engine::AnimatorController::kAnyState, "walk",
-                     {engine::IntEquals("walkState", 0)});
+                     {engine::IntEquals(names::kWalkState, names::kWalking)});
     return c;
 }
 
 Controller CleanController(const Figures& figures, int look) {
     auto c = std::make_shared<engine::AnimatorController>();
-    c->AddInteger("walkState");
+    c->AddInteger(names::kWalkState);
     c->AddState("stand", figures.Clip(look, "stand"))
         .AddState("clean", figures.Clip(look, "clean"));
-    c->AddTransition("stand", "clean", {engine::IntEquals("walkState", kCleaning)});
-    c->AddTransition("clean", "stand", {engine::IntEquals("walkState", kCleaned)});
+    c->AddTransition("stand", "clean", {engine::IntEquals(names::kWalkState, names::kCleaning)});
+    c->AddTransition("clean", "stand", {engine::IntEquals(names::kWalkState, names::kCleaned)});
     return c;
 }
 
@@ -215,12 +212,13 @@ engine::Node& BuildPoseSet(engine::Node& slot, const LookControllers& controller
         engine::Node& pose =
             Animated(poses, specs[i].name, specs[i].at, controllers.poses[i], tint);
         pose.AddComponent<AnimationSet>(specs[i].type);
-        engine::Node& puff = pose.AddChild("switch");
+        engine::Node& puff = pose.AddChild(names::kSwitchEffect);
         puff.SetLocalPosition({0, 1.2f, 0});
         puff.AddComponent<engine::ParticleEmitter>(SwitchPuff()).SetSortingOrder(kCoinsOrder);
         pose.SetActive(false);
     }
-    Animated(poses, "sleep", Slot(FurnitureTypes::Bed), controllers.sleep, tint).SetActive(false);
+    Animated(poses, names::kSleepPose, Slot(FurnitureTypes::Bed), controllers.sleep, tint)
+        .SetActive(false);
     return poses;
 }
 
@@ -306,8 +304,8 @@ engine::Node& BuildFigure(engine::Node& parent, const FigureParts& parts,
 
 engine::Node& BuildOpinionEntry(engine::Node& list) {
     using namespace ui;
-    engine::Image& card =
-        Picture(list, "opnion", At({0.5f, 1}, {0, 0}, {940, 170}, {0.5f, 1}), "ui/card", true);
+    engine::Image& card = Picture(list, names::kOpinionEntryTemplate,
+                                  At({0.5f, 1}, {0, 0}, {940, 170}, {0.5f, 1}), "ui/card", true);
     auto& entry = card.GetNode().AddComponent<OpnionUi>();
     entry.head =
         &Picture(card.GetNode(), "Head", At({0, 0.5f}, {20, 0}, {130, 130}, {0, 0.5f}), "");
@@ -351,7 +349,7 @@ void RegisterTenantTemplates(MainSceneContext& ctx, const Figures& figures,
                                return BuildPoseSet(slot, parts->controllers, tint);
                            });
     }
-    templates.Register(kOpinionEntryTemplate, BuildOpinionEntry);
+    templates.Register(names::kOpinionEntryTemplate, BuildOpinionEntry);
     templates.Register(kMoneyFlyTemplate, BuildMoneyFly);
 }
 

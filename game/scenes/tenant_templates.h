@@ -1,7 +1,7 @@
 #pragma once
 // The tenants' templates, built in code: the 16 figures (registered under the names of the
-// content's allTenant), the 16 pose sets, the opinion list entry "opnion" and the coins that
-// fly up from a sale.
+// content's allTenant), the 16 pose sets, the opinion list entry (tenant_names.h) and the coins
+// that fly up from a sale.
 
 #include <string>
 
@@ -11,7 +11,6 @@ struct DataManager;
 struct Figures;
 struct MainSceneContext;
 
-inline constexpr const char* kOpinionEntryTemplate = "opnion";
 inline constexpr const char* kMoneyFlyTemplate = "fx/moneyFly";
 
 // The name of look `look`'s pose-set template.

@@ -18,10 +18,13 @@
 #include "game/tenants/human_manager.h"
 #include "game/tenants/human_opnion.h"
 #include "game/tenants/init_human_move.h"
+#include "game/tenants/tenant_names.h"
 
 namespace game {
 
 namespace {
+
+namespace names = tenant_names;
 
 constexpr int kStandPoses = 3;  // the first three poses stand, in any room
 constexpr int kToiletPose = 3;  // pose objects 3 and 4 are the two toilet poses
@@ -90,14 +93,14 @@ void HumanMove::SetSleep(bool isSleep) {
         if (sleep) {
             sleep->SetActive(true);  // showing resets the animator: set it afterwards
             if (auto* animator = sleep->GetComponent<engine::Animator>())
-                animator->SetInteger("Sleep", 1);
+                animator->SetInteger(names::kSleep, 1);
         }
     } else {
         humanState = HumanState::RoomMove;
         human->SetActive(true);
         if (sleep && sleep->ActiveSelf()) {
             if (auto* animator = sleep->GetComponent<engine::Animator>())
-                animator->SetInteger("Sleep", 0);
+                animator->SetInteger(names::kSleep, 0);
             sleep->SetActive(false);
         }
         SetTarget();
@@ -160,7 +163,7 @@ engine::Routine HumanMove::SetTargetAnima() {
         co_return;
     }
     if (!Contains(animaNames, "stand")) {
-        if (engine::Node* effect = target->Find("switch")) {
+        if (engine::Node* effect = target->Find(names::kSwitchEffect)) {
             if (auto* emitter = effect->GetComponent<engine::ParticleEmitter>()) emitter->Play();
         }
     }
@@ -250,7 +253,7 @@ void HumanMove::SetEventState(bool isEnd) {
     engine::Node* pose = Pose(num);
     engine::Animator* animator = pose ? pose->GetComponent<engine::Animator>() : nullptr;
     if (!isEnd) {
-        if (animator) animator->SetInteger("eventStand", 1);
+        if (animator) animator->SetInteger(names::kEventStand, 1);
         // No schedule while the event waits for its chat.
         Unregister();
         eventStarted_ = true;
@@ -264,7 +267,7 @@ void HumanMove::SetEventState(bool isEnd) {
         Write(*GetServices().prefs, keys::kEventHappened, keys::kNoEvent);
         Register();
         eventStarted_ = false;
-        if (animator) animator->SetInteger("eventStand", 0);
+        if (animator) animator->SetInteger(names::kEventStand, 0);
     }
     ShowEventButtons(!isEnd);
     if (isEnd) SetTarget();
@@ -344,7 +347,7 @@ engine::Node* HumanMove::Pose(int index) const {
 
 engine::Node* HumanMove::SleepPose() const {
     engine::Node* poses = animationParent.Get();
-    return poses ? poses->Find("sleep") : nullptr;
+    return poses ? poses->Find(names::kSleepPose) : nullptr;
 }
 
 void HumanMove::HidePoses(bool keepFigure) {

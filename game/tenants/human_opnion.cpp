@@ -21,6 +21,7 @@
 #include "game/core/save_keys.h"
 #include "game/tenants/init_human_move.h"
 #include "game/tenants/opnion_ui.h"
+#include "game/tenants/tenant_names.h"
 #include "game/ui/canvas_controll.h"
 
 namespace game {
@@ -262,7 +263,8 @@ void HumanOpnion::SetOpnionMessage(bool isShop) {
     if (engine::Node* list = content.Get()) {
         TrimList(*list);
         engine::TemplateLibrary* templates = GetServices().templates;
-        opnion = templates ? templates->Instantiate("opnion", *list) : nullptr;
+        opnion = templates ? templates->Instantiate(tenant_names::kOpinionEntryTemplate, *list)
+                           : nullptr;
     }
     if (engine::Node* entry = opnion.Get()) {
         const engine::Vec3 at = entry->LocalPosition();

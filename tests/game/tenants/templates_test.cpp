@@ -13,6 +13,7 @@
 #include "game/scenes/room_layout.h"
 #include "game/scenes/tenant_templates.h"
 #include "game/tenants/animation_set.h"
+#include "game/tenants/tenant_names.h"
 #include "tests/game/tenants/tenant_scene.h"
 
 namespace game {
@@ -74,10 +75,42 @@ TEST(TenantTemplatesTest, EveryLookHasAWiredFigureAndItsPosesInTheRoutinesOrder)
         EXPECT_EQ(sleep.Name(), "sleep");
         EXPECT_EQ(sleep.LocalPosition(), layout::kFurnitureSlots[0]);
     }
-    engine::Node* entry = templates.Instantiate(kOpinionEntryTemplate, shelf);
+    engine::Node* entry = templates.Instantiate(tenant_names::kOpinionEntryTemplate, shelf);
     ASSERT_NE(entry, nullptr);
     EXPECT_NO_THROW(CheckWiring(*entry));
     EXPECT_NE(templates.Instantiate(kMoneyFlyTemplate, shelf), nullptr);
+}
+
+// An animator takes parameters while its node is shown.
+engine::Animator& Shown(engine::Node& node) {
+    node.SetActive(true);
+    return *node.GetComponent<engine::Animator>();
+}
+
+// The logic sets these parameters by the shared names; an animator without one would ignore
+// it silently.
+TEST(TenantTemplatesTest, TheAnimatorsKnowEveryParameterTheLogicSets) {
+    namespace names = tenant_names;
+    Harness harness;
+    StoreTower(harness, {}, Hours(12));
+    TenantScene s(harness);
+    engine::TemplateLibrary& templates = *harness.World().GetServices().templates;
+    engine::Node& shelf = s.Scene().Root().AddChild("Shelf");
+    const HumanManager& walker = *templates.Instantiate(s.Hub().dataManager.allTenant[0], shelf)
+                                      ->GetComponent<HumanManager>();
+    ASSERT_EQ(&walker.anima->GetNode(), walker.walkBack.Get());
+    EXPECT_TRUE(Shown(*walker.walkBack).SetInteger(names::kWalkState, names::kAtCounter));
+    EXPECT_TRUE(Shown(*walker.walkBack).SetTrigger(names::kAccept));
+    EXPECT_TRUE(Shown(*walker.clean).SetInteger(names::kWalkState, names::kCleaning));
+    engine::Node& poses = *templates.Instantiate(PoseSetTemplate(0), shelf);
+    for (int stand = 0; stand < 3; ++stand)
+        EXPECT_TRUE(Shown(*poses.Child(stand)).SetInteger(names::kEventStand, 1)) << stand;
+    EXPECT_TRUE(Shown(poses.Require(names::kSleepPose)).SetInteger(names::kSleep, 1));
+    for (const auto* waiters : {&s.Hub().waiterAniCafe, &s.Hub().waiterAniDining}) {
+        ASSERT_FALSE(waiters->empty());
+        EXPECT_TRUE(waiters->front()->SetInteger(names::kWait, 1));
+        EXPECT_TRUE(waiters->front()->SetTrigger(names::kTrade));
+    }
 }
 
 }  // namespace

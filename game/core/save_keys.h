@@ -113,7 +113,8 @@ inline constexpr ListKey kDecorateLevelAll{"decorateLevelAll", LevelRule(Furnitu
                                            kSixteenZeros};
 
 // --- Save store: tenants, the shop, the facilities, ads ---
-// The tenant of a room (+ room; InitHumanMove); missing: the room has no tenant.
+// The tenant of a room (+ room); missing: the room has no tenant. Written by the contract
+// signing for a newcomer and by the tenant roster (InitHumanMove) after.
 inline constexpr RecordFamily<RoomDetail> kRoomDetail{"roomDetail", &IsValidRoomDetail};
 // [0] food, [1] efficiency, [2] queue level; each a level of its content table.
 inline constexpr std::array<int, 3> kFoodsLevelStart{1, 1, 1};

@@ -22,6 +22,7 @@
 #include "game/scenes/main_scene.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/world_builder.h"
+#include "game/tenants/tenant_names.h"
 #include "game/ui/canvas_controll.h"
 
 namespace game {
@@ -45,14 +46,14 @@ std::shared_ptr<engine::AnimatorController> WaiterController(const Waiters& wait
                                                              int k) {
     const engine::AnimationClip trade = waiters.Clip(shop, k, "trade");
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddInteger("wait").AddTrigger("trade");
+    controller->AddInteger(tenant_names::kWait).AddTrigger(tenant_names::kTrade);
     controller->AddState("wait", waiters.Clip(shop, k, "wait"))
         .AddState("serve", FirstDrawing(trade))
         .AddState("trade", trade);
-    controller->AddTransition("wait", "trade", {engine::Triggered("trade")})
-        .AddTransition("serve", "trade", {engine::Triggered("trade")})
-        .AddTransition("wait", "serve", {engine::IntEquals("wait", 1)})
-        .AddTransition("serve", "wait", {engine::IntEquals("wait", 0)})
+    controller->AddTransition("wait", "trade", {engine::Triggered(tenant_names::kTrade)})
+        .AddTransition("serve", "trade", {engine::Triggered(tenant_names::kTrade)})
+        .AddTransition("wait", "serve", {engine::IntEquals(tenant_names::kWait, 1)})
+        .AddTransition("serve", "wait", {engine::IntEquals(tenant_names::kWait, 0)})
         .AddTransition("trade", "wait", {}, /*atClipEnd=*/true);
     return controller;
 }

@@ -26,7 +26,6 @@
 #include "game/tenants/figures.h"
 #include "game/tenants/human_move.h"
 #include "game/tenants/init_human_move.h"
-#include "game/tenants/tenant_names.h"
 
 namespace game {
 

@@ -24,9 +24,6 @@ private:
     PublicBuildFrom from_;
 };
 
-// How a construction is finished at once: for its diamonds, or by a watched advert.
-enum class FinishPayment { Diamonds, Advert };
-
 // Completes the construction under way now, exactly as its countdown would; refused when none
 // is under way (an advert's reward after the countdown ended, a second tap).
 class FinishPublicBuildAction : public PlayerAction {

@@ -20,9 +20,6 @@ private:
     int room_;
 };
 
-// How finishing a construction now is paid: with diamonds, or by a watched advert.
-enum class FinishPayment { Diamonds, Advert };
-
 // Finishes a room under construction at once, for the diamond price of the time it has left
 // or for a watched advert.
 class FinishConstructionAction : public PlayerAction {

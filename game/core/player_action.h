@@ -37,6 +37,9 @@ class ConstManager;
 class GameManager;
 struct DataManager;
 
+// How a construction is finished at once: for its diamonds, or by a watched advert.
+enum class FinishPayment { Diamonds, Advert };
+
 class PlayerAction {
 public:
     virtual ~PlayerAction() = default;

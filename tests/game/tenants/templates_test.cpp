@@ -108,8 +108,10 @@ TEST(TenantTemplatesTest, TheAnimatorsKnowEveryParameterTheLogicSets) {
     EXPECT_TRUE(Shown(poses.Require(names::kSleepPose)).SetInteger(names::kSleep, 1));
     for (const auto* waiters : {&s.Hub().waiterAniCafe, &s.Hub().waiterAniDining}) {
         ASSERT_FALSE(waiters->empty());
-        EXPECT_TRUE(waiters->front()->SetInteger(names::kWait, 1));
-        EXPECT_TRUE(waiters->front()->SetTrigger(names::kTrade));
+        // The waiters start with their building; their controllers must know both names.
+        const engine::AnimatorController& waiter = *waiters->front()->Controller();
+        EXPECT_GE(waiter.ParameterIndex(names::kWait), 0);
+        EXPECT_GE(waiter.ParameterIndex(names::kTrade), 0);
     }
 }
 

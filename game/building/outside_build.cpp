@@ -95,7 +95,7 @@ void OutsideBuild::InitBuildInsideState(bool isOpen) {
     ShowStaff(isOpen);
     // A place a customer kept past closing (the hour-23 walk home) is free again.
     if (GameManager* hub = GameManager::Instance(GetScene()))
-        hub->nowTradeList.assign(static_cast<std::size_t>(WaiterCount(*this)), {});
+        hub->RestartServingTable(WaiterCount(*this), isOpen);
 }
 
 void OutsideBuild::ConstructionDone() {

@@ -110,6 +110,19 @@ void GameManager::NowWaiterTradeRefresh(int waiters, bool isFire) {
     CallQueueHead();
 }
 
+void GameManager::RestartServingTable(int waiters, bool isOpen) {
+    nowTradeList.assign(static_cast<std::size_t>(std::max(0, waiters)), {});
+    if (isOpen) {
+        for (std::size_t k = 0; k < nowTradeList.size(); ++k)
+            CallQueueHead();
+        return;
+    }
+    const auto queued = lineList;  // each one leaves the list as it goes
+    for (const engine::Ref<HumanManager>& customer : queued) {
+        if (HumanManager* h = customer.Get()) h->ShopClosed();
+    }
+}
+
 void GameManager::CallQueueHead() {
     std::erase_if(lineList, [](const engine::Ref<HumanManager>& r) { return !r; });
     const bool freePlace =

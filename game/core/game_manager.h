@@ -58,6 +58,10 @@ public:
     void NowWaiterTradeRefresh(int waiters, bool isFire);
     // Sends the first in the queue to shop when a serving place is free.
     void CallQueueHead();
+    // The shop's opening (07:00) and closing (23:00) start the serving table afresh with one
+    // free place per waiter. Closing sends the queue home unserved; opening calls the queue to
+    // the free places, so nobody waits through a night for a place.
+    void RestartServingTable(int waiters, bool isOpen);
 
     // --- Shared state ---
     float speed = 1;       // the time multiplier: 1, or 3 while the speed-up is held

@@ -116,9 +116,10 @@ inline constexpr ListKey kDecorateLevelAll{"decorateLevelAll", LevelRule(Furnitu
 // The tenant of a room (+ room); missing: the room has no tenant. Written by the contract
 // signing for a newcomer and by the tenant roster (InitHumanMove) after.
 inline constexpr RecordFamily<RoomDetail> kRoomDetail{"roomDetail", &IsValidRoomDetail};
-// [0] food, [1] efficiency, [2] queue level; each a level of its content table.
+// [0] food, [1] efficiency, [2] queue level; each at least 1. Each level's top comes from the
+// content's tables, so LoadShopLevels (building/public_records.h) is its one reader.
 inline constexpr std::array<int, 3> kFoodsLevelStart{1, 1, 1};
-inline constexpr ListKey kFoodsLevel{"FoodsLevel", {1, 1, 100}, kFoodsLevelStart, 3};
+inline constexpr ListKey kFoodsLevel{"FoodsLevel", {1, 1, kMaxCount}, kFoodsLevelStart, 3};
 // The facility's main unit and three extra units, each at level 0 to 3.
 inline constexpr std::array<int, 4> kFacilityStart{1, 0, 0, 0};
 inline constexpr ListKey kWaterLevel{"WaterLevel", {0, 0, 3}, kFacilityStart, 4};

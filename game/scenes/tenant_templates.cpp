@@ -319,10 +319,12 @@ engine::Node& BuildOpinionEntry(engine::Node& list) {
     return card.GetNode();
 }
 
+// Made at the counter a sale was made at, in front of the shop and its customers.
 engine::Node& BuildMoneyFly(engine::Node& parent) {
     engine::Node& coins = parent.AddChild("MoneyFly");
     coins.SetLocalPosition(kCoinsAt);
-    coins.AddComponent<engine::ParticleEmitter>(effects::CoinPop()).SetSortingOrder(kCoinsOrder);
+    coins.AddComponent<engine::ParticleEmitter>(effects::CoinPop())
+        .SetSortingOrder(world::kLanternGlow);
     return coins;
 }
 

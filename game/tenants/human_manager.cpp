@@ -11,9 +11,9 @@
 #include "engine/scene/services.h"
 #include "engine/scene/templates.h"
 #include "engine/store/preference_store.h"
-#include "engine/store/save_store.h"
 #include "engine/tween/tweens.h"
 #include "game/building/camera_move.h"
+#include "game/building/public_records.h"
 #include "game/building/room_manager.h"
 #include "game/clock/time_controll.h"
 #include "game/core/const_manager.h"
@@ -353,7 +353,7 @@ void HumanManager::Shopping() {
 
 void HumanManager::ShopOpen(int type) {
     GameManager& hub = *gameManager;
-    LoadFoodsLevel();
+    foodsLevel = LoadShopLevels(*this, hub.dataManager.publicBuilding, type);
     // One serving place per hired waiter: the serving table has them (the shop's hours and its
     // waiters' changes keep it so), as far as the shop has counters for them.
     const engine::Node* counters = At(hub.shopWaiterPoint, type - 1);
@@ -414,11 +414,8 @@ engine::Routine HumanManager::WaiterTrade(int type) {
     if (anima) anima->SetInteger("walkState", kAtCounter);
     const TimeControll* clock = TimeControll::Instance(GetScene());
     if (clock && clock->hours == kClosingHour) {
-        // Closing time: home unserved; the place stays taken until the shop's table is rebuilt.
-        ShowLook(walkBack, true);
-        if (anima) anima->SetInteger("walkState", kWalking);
-        servedType_ = 0;
-        SetShopRoad(false, unitNum, roomNumber);
+        // Closing time: the place stays taken until the shop's table is rebuilt.
+        WalkHomeUnserved();
         co_return;
     }
     co_await engine::Wait{t};
@@ -437,8 +434,11 @@ engine::Routine HumanManager::WaiterTrade(int type) {
         resources->SetCoin(
             static_cast<float>(hub->dataManager.publicBuilding.SalePay(foodsLevel[0], type)));
     ++hub->tenantsServed;
-    if (engine::TemplateLibrary* templates = GetServices().templates; templates && straight)
-        templates->Instantiate(hub->moneyFly, *straight);
+    // The coins fly up at the counter, where the sale was made.
+    engine::TemplateLibrary* templates = GetServices().templates;
+    if (engine::Node* counter = ShopPlace(hub->shopWaiterPoint, type, tradeNum);
+        templates && counter)
+        templates->Instantiate(hub->moneyFly, *counter);
     if (opnion) opnion->ShopOpnion(false, buildState, roomNumber);
     FreeServingPlace();
     hub->CallQueueHead();
@@ -454,7 +454,31 @@ void HumanManager::FreeServingPlace() {
     for (auto& place : hub->nowTradeList) {
         if (place.Get() == this) place = nullptr;
     }
+    ReleaseWaiter();
+}
+
+// The waiter stops holding an order for this figure, whichever way its sale ends. A place the
+// rebuilt table has given to another customer is that customer's waiter now: left alone.
+void HumanManager::ReleaseWaiter() {
+    if (servedType_ == 0) return;
+    const GameManager* hub = gameManager.Get();
+    const HumanManager* holder = hub ? At(hub->nowTradeList, tradeNum) : nullptr;
+    if (!holder || holder == this) {
+        if (engine::Animator* waiter = Waiter(servedType_, tradeNum)) waiter->SetInteger("wait", 0);
+    }
     servedType_ = 0;
+}
+
+void HumanManager::WalkHomeUnserved() {
+    ReleaseWaiter();
+    ShowLook(walkBack, true);
+    if (anima) anima->SetInteger("walkState", kWalking);
+    SetShopRoad(false, unitNum, roomNumber);
+}
+
+void HumanManager::ShopClosed() {
+    LeaveShop(false);
+    WalkHomeUnserved();
 }
 
 void HumanManager::LeaveTheShop() {
@@ -474,13 +498,12 @@ void HumanManager::LeaveShop(bool callsQueue) {
     std::erase_if(hub->lineList,
                   [this](const engine::Ref<HumanManager>& r) { return !r || r.Get() == this; });
     bool freed = false;
-    for (int k = 0; k < static_cast<int>(hub->nowTradeList.size()); ++k) {
-        if (hub->nowTradeList[k].Get() != this) continue;
-        hub->nowTradeList[k] = nullptr;
-        if (engine::Animator* waiter = Waiter(servedType_, k)) waiter->SetInteger("wait", 0);
+    for (auto& place : hub->nowTradeList) {
+        if (place.Get() != this) continue;
+        place = nullptr;
         freed = true;
     }
-    servedType_ = 0;
+    ReleaseWaiter();
     if (anima) anima->SetInteger("walkState", kWalking);
     if (freed && callsQueue) hub->CallQueueHead();
 }
@@ -497,11 +520,6 @@ engine::Node* HumanManager::ShopPlace(const std::vector<engine::Ref<engine::Node
                                       int place) const {
     const engine::Node* places = At(shops, type - 1);
     return places ? places->Child(place) : nullptr;
-}
-
-void HumanManager::LoadFoodsLevel() {
-    const std::vector<int> stored = Read(*GetServices().save, keys::kFoodsLevel);
-    std::copy(stored.begin(), stored.end(), foodsLevel.begin());
 }
 
 void HumanManager::CheckWiring(WiringCheck& check) const {

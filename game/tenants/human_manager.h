@@ -40,6 +40,8 @@ public:
     // the place it frees calls the next one in the queue (unless told not to: a fired
     // waiter's place is gone, not free). Safe when it is not at the shop.
     void LeaveShop(bool callsQueue = true);
+    // The shop closes on this queued figure: it gives its place up and walks home unserved.
+    void ShopClosed();
     // Hides every look of the figure (its opinion canvas stays) and shows `look`.
     void ShowOnly(engine::Node* look);
     void CheckWiring(WiringCheck& check) const override;
@@ -81,6 +83,8 @@ private:
     void JoinQueue(int type, int place);
     engine::Routine WaiterTrade(int type);
     void FreeServingPlace();
+    void ReleaseWaiter();
+    void WalkHomeUnserved();
     void LeaveTheShop();
     void ShopToWorkRoad();
     void OnWaypointChange(int k);
@@ -89,12 +93,11 @@ private:
     engine::Animator* Waiter(int type, int place) const;
     engine::Node* ShopPlace(const std::vector<engine::Ref<engine::Node>>& shops, int type,
                             int place) const;
-    void LoadFoodsLevel();
     void ShowLook(const engine::Ref<engine::Node>& look, bool isShown) const;
     void Face(const engine::Ref<engine::Node>& look, float xScale) const;
     float Draw(float minInclusive, float maxInclusive) const;
 
-    int servedType_ = 0;  // the stage of the shop serving this figure, 0 when none
+    int servedType_ = 0;  // the stage of the shop serving this figure at tradeNum, 0 when none
 };
 
 }  // namespace game

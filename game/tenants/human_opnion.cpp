@@ -8,13 +8,13 @@
 #include "engine/scene/services.h"
 #include "engine/scene/templates.h"
 #include "engine/store/preference_store.h"
-#include "engine/store/save_store.h"
 #include "engine/time/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/building/public_records.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/ports.h"
@@ -202,8 +202,7 @@ void HumanOpnion::ShowShopOpnion() {
         shopSpeakType = "unBuild";
     } else if (!isNoneLine) {
         if (r != kFoodCommentDraw) return;
-        const std::vector<int> stored = Read(*GetServices().save, keys::kFoodsLevel);
-        std::copy(stored.begin(), stored.end(), foodsLevel.begin());
+        foodsLevel = LoadShopLevels(*this, data.publicBuilding, buildLevel);
         const int food = foodsLevel[0];
         talkNum = FoodTalk(food);
         isGoodOpnion = food > 7 ? 1 : 0;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/render/animator.h"
 #include "game/building/build_public_ui.h"
 #include "game/building/shop_actions.h"
 #include "game/tenants/human_opnion.h"
@@ -28,6 +29,10 @@ protected:
         std::vector<Resident> residents;
         for (int room = 0; room < count; ++room)
             residents.push_back({room, kind});
+        return Open(residents, time, waiters, std::move(foods));
+    }
+    TenantScene& Open(const std::vector<Resident>& residents, int time, int waiters,
+                      std::vector<int> foods) {
         StoreTower(harness, residents, time);
         StoreShop(harness, 1, waiters, foods);
         scene_ = std::make_unique<TenantScene>(harness);
@@ -123,6 +128,39 @@ TEST_F(ShopServiceTest, CustomersServedWhenTheShopClosesArePaidOnceAndFreeOnlyTh
     s.StepSeconds(12.5 + 2.6);  // the two sales end (12 s at efficiency 1), room 2 went home
     EXPECT_EQ(s.Hub().tenantsServed, 2) << "each of the two paid once";
     EXPECT_EQ(Served(), (std::vector<int>{2, -1})) << "room 2's place stays room 2's";
+}
+
+// Nothing at the shop outlasts its closing: the queue goes home at 23:00, the two being served
+// finish and free their waiters, and the next morning's customers find every place free.
+TEST_F(ShopServiceTest, TheClosingReleasesEveryPlaceAndTheMorningServesAgain) {
+    std::vector<Resident> residents;
+    for (int room = 0; room < 5; ++room)
+        residents.push_back({room, HumanJob::Gourmet});  // up until 06:00
+    residents.push_back({5, HumanJob::Model});           // off to the shop at 08:00
+    residents.push_back({6, HumanJob::Model});
+    TenantScene& s = Open(residents, Hours(22, 40), 2, {1, 1, 3});
+    for (int room = 0; room < 5; ++room)
+        Arrive(room);
+    ASSERT_EQ(Served(), (std::vector<int>{0, 1}));
+    ASSERT_EQ(Queued(), (std::vector<int>{2, 3, 4})) << "the line of three is full";
+
+    s.StepTo(23, 0);
+    EXPECT_TRUE(Queued().empty());
+    for (int room = 2; room < 5; ++room)
+        EXPECT_EQ(s.Slot(room).humanState, HumanState::RoomMove) << "room " << room << " goes home";
+    s.StepTo(23, 30);  // the two at the counters since 22:48 are done
+    EXPECT_EQ(s.Hub().tenantsServed, 2);
+    EXPECT_EQ(Served(), (std::vector<int>{-1, -1}));
+    EXPECT_TRUE(Queued().empty());
+    for (const auto& waiter : s.Hub().waiterAniCafe)
+        EXPECT_EQ(waiter->GetInteger("wait"), 0);
+
+    s.StepTo(7, 0);
+    EXPECT_EQ(Served(), (std::vector<int>{-1, -1}));
+    EXPECT_TRUE(Queued().empty());
+    s.StepTo(10, 0);
+    EXPECT_EQ(s.Hub().tenantsServed, 4) << "both Models served in the morning";
+    EXPECT_EQ(Served(), (std::vector<int>{-1, -1}));
 }
 
 }  // namespace

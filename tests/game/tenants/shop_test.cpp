@@ -8,6 +8,7 @@
 
 #include "engine/render/animator.h"
 #include "engine/ui/text.h"
+#include "game/building/shop_actions.h"
 #include "game/tenants/human_opnion.h"
 #include "game/ui/canvas_controll.h"
 #include "tests/game/tenants/tenant_scene.h"
@@ -22,11 +23,15 @@ using testing_tenants::StoreShop;
 using testing_tenants::StoreTower;
 using testing_tenants::TenantScene;
 
-std::vector<Resident> Workers(int count) {
-    std::vector<Resident> workers;
+std::vector<Resident> Tenants(int count, HumanJob kind) {
+    std::vector<Resident> tenants;
     for (int room = 0; room < count; ++room)
-        workers.push_back({room, HumanJob::Worker});
-    return workers;
+        tenants.push_back({room, kind});
+    return tenants;
+}
+
+std::vector<Resident> Workers(int count) {
+    return Tenants(count, HumanJob::Worker);
 }
 
 class ShopTest : public ::testing::Test {
@@ -125,13 +130,19 @@ TEST_P(PayTest, ASalePaysByFoodLevelAndShop) {
     Arrive(0);
     s.StepSeconds(4 + s.Hub().dataManager.food1Value[35] + 2.6f + 0.1);
     EXPECT_FLOAT_EQ(Coin() - before, c.pay);
-    EXPECT_NE(s.Walker(0).straight->Find("MoneyFly"), nullptr);
+    // The coins fly up where the customer stands at the counter, for the player to see.
+    const engine::Node* coins =
+        s.Hub().shopWaiterPoint[c.buildLevel - 1]->Child(0)->Find("MoneyFly");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->ActiveInHierarchy());
     EXPECT_TRUE(Served().empty() || Served()[0] == -1);
 }
 
+// A stored food level past the top (a damaged save) pays as the top level.
 INSTANTIATE_TEST_SUITE_P(Levels, PayTest,
                          ::testing::Values(PayCase{2, 1, 68}, PayCase{1, 1, 40}, PayCase{1, 3, 120},
-                                           PayCase{2, 3, 120}, PayCase{2, 10, 400}));
+                                           PayCase{2, 3, 120}, PayCase{2, 10, 400},
+                                           PayCase{1, 50, 400}, PayCase{2, 150, 400}));
 
 TEST_F(ShopTest, NoWaitersOrNoShopMeansNoSaleAndAComplaintEachTime) {
     TenantScene& s = Open({{0, HumanJob::Gourmet}, {1, HumanJob::Worker}}, Hours(19, 10), 0, 2);
@@ -195,6 +206,52 @@ INSTANTIATE_TEST_SUITE_P(Moments, KickOutAtShopTest,
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name + "_" + std::to_string(param.param.room);
                          });
+
+// However a sale ends, the waiter of its counter stops holding an order ("wait" back to 0):
+// one left holding it stands frozen at the counter from then on.
+struct SaleEndCase {
+    const char* how;
+    int time;
+    void (*end)(TenantScene&);  // none: the counter itself ends it, at closing time
+};
+
+class SaleEndTest : public ShopTest, public ::testing::WithParamInterface<SaleEndCase> {};
+
+TEST_P(SaleEndTest, TheWaiterStopsWaiting) {
+    const SaleEndCase c = GetParam();
+    TenantScene& s = Open(Tenants(2, HumanJob::Student), c.time, 1, 2, {1, 35, 1});
+    Arrive(0);
+    Arrive(1);
+    s.StepSeconds(4.1);  // both at their counters
+    const engine::Animator& waiter = *s.Hub().waiterAniCafe[1];
+    if (c.end) {
+        ASSERT_EQ(waiter.GetInteger("wait"), 1) << "room 1 is being served";
+        c.end(s);
+    }
+    EXPECT_EQ(waiter.GetInteger("wait"), 0);
+    if (s.Slot(1).HasTenant()) {
+        EXPECT_FALSE(s.Walker(1).IsRoutineRunning("WaiterTrade"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SaleEndTest,
+    ::testing::Values(SaleEndCase{"served", Hours(19, 10),
+                                  [](TenantScene& s) {
+                                      s.StepSeconds(s.Hub().dataManager.food1Value[35] + 2.6 + 0.2);
+                                  }},
+                      SaleEndCase{"closing_time", Hours(22, 57), nullptr},
+                      SaleEndCase{"kicked_out", Hours(19, 10),
+                                  [](TenantScene& s) { s.KickOut(1); }},
+                      SaleEndCase{"asleep", Hours(19, 10),
+                                  [](TenantScene& s) { s.Slot(1).SleepNotify(HumanJob::Student); }},
+                      SaleEndCase{"off_to_home", Hours(19, 10),
+                                  [](TenantScene& s) { s.Slot(1).GetOffWork(HumanJob::Student); }},
+                      SaleEndCase{"waiter_fired", Hours(19, 10),
+                                  [](TenantScene& s) {
+                                      ASSERT_TRUE(FireWaiterAction(s.Hub()).Run().Allowed());
+                                  }}),
+    [](const ::testing::TestParamInfo<SaleEndCase>& param) { return param.param.how; });
 
 // A Worker still queuing when its day ends walks home and is never paid for a sale.
 TEST_F(ShopTest, AWorkerQueuedAtTheEndOfItsDayGivesItsPlaceUp) {

@@ -22,11 +22,14 @@
 #include "game/tenants/human_move.h"
 #include "game/tenants/human_opnion.h"
 #include "game/tenants/init_human_move.h"
+#include "game/tenants/tenant_names.h"
 #include "game/ui/canvas_controll.h"
 
 namespace game {
 
 namespace {
+
+namespace names = tenant_names;
 
 // --- Timings, seconds ---
 constexpr float kMoveIn = 10;       // cleaning up after the check-in walk
@@ -49,13 +52,6 @@ constexpr Duration kShopWalk[] = {{20, 26}, {30, 40}, {35, 45}};
 constexpr int kCheckInOrderLow = 7;
 constexpr int kCheckInOrderHigh = 13;
 constexpr int kLowRooms = 4;
-
-// Counter states of the walking look's animator.
-constexpr int kWalking = 0;
-constexpr int kCleaning = 2;
-constexpr int kCleaned = 3;
-constexpr int kAtCounter = 4;
-constexpr int kAccepting = 5;
 
 // --- What the looks do at the waypoints of each walk ---
 
@@ -109,8 +105,27 @@ constexpr LookChange kLookChanges[] = {
     {Walk::ShopToWork, 2, -1, +1, -1, 0},
 };
 
-int UnitOf(int room) {
-    return room < 8 ? 0 : room < 16 ? 1 : 2;
+void ShowLook(const engine::Ref<engine::Node>& look, bool isShown) {
+    if (engine::Node* n = look.Get()) n->SetActive(isShown);
+}
+
+// A look faces right with x scale +1 and left with -1.
+void Face(const engine::Ref<engine::Node>& look, float xScale) {
+    if (engine::Node* n = look.Get()) {
+        const engine::Vec3 s = n->LocalScale();
+        n->SetLocalScale({xScale, s.y, s.z});
+    }
+}
+
+void ChangeLooks(Walk walk, int k, const engine::Ref<engine::Node>& walkBack,
+                 const engine::Ref<engine::Node>& straight) {
+    for (const LookChange& c : kLookChanges) {
+        if (c.walk != walk || c.waypoint != k) continue;
+        if (c.walkBackShown != 0) ShowLook(walkBack, c.walkBackShown > 0);
+        if (c.straightShown != 0) ShowLook(straight, c.straightShown > 0);
+        if (c.walkBackFace != 0) Face(walkBack, static_cast<float>(c.walkBackFace));
+        if (c.straightFace != 0) Face(straight, static_cast<float>(c.straightFace));
+    }
 }
 
 std::vector<engine::Vec3> Waypoints(const engine::Node* path) {
@@ -164,7 +179,7 @@ void HumanManager::SwitchState() {
 void HumanManager::SetRoadMove(bool isCheckIn) {
     GameManager* hub = gameManager.Get();
     if (!hub) return;
-    unitNum = UnitOf(nowRoom);
+    unitNum = HumanMove::Unit(nowRoom);
     outsideRoad = hub->outsideRoad ? hub->outsideRoad->Child(unitNum) : nullptr;
     allRoomPoint = hub->allRoomPoint;
     isCheck = isCheckIn;
@@ -208,10 +223,10 @@ void HumanManager::EndCheckInWalk(int noticedOrder) {
 engine::Routine HumanManager::CheckInPathMove() {
     ShowOnly(clean.Get());
     if (auto* animator = clean ? clean->GetComponent<engine::Animator>() : nullptr)
-        animator->SetInteger("walkState", kCleaning);
+        animator->SetInteger(names::kWalkState, names::kCleaning);
     co_await engine::Wait{kMoveIn};
     if (auto* animator = clean ? clean->GetComponent<engine::Animator>() : nullptr)
-        animator->SetInteger("walkState", kCleaned);
+        animator->SetInteger(names::kWalkState, names::kCleaned);
     ShowOnly(stand.Get());
     InitHumanMove* roster = InitHumanMove::Instance(GetScene());
     if (!roster) co_return;
@@ -301,16 +316,10 @@ void HumanManager::SetRode() {
 }
 
 void HumanManager::WorkWayPointChange(int k) {
-    const Walk walk = !isWorking  ? Walk::Home
-                      : isUpStair ? Walk::ToShopUpstairs
-                                  : Walk::ToShopDownstairs;
-    for (const LookChange& c : kLookChanges) {
-        if (c.walk != walk || c.waypoint != k) continue;
-        if (c.walkBackShown != 0) ShowLook(walkBack, c.walkBackShown > 0);
-        if (c.straightShown != 0) ShowLook(straight, c.straightShown > 0);
-        if (c.walkBackFace != 0) Face(walkBack, static_cast<float>(c.walkBackFace));
-        if (c.straightFace != 0) Face(straight, static_cast<float>(c.straightFace));
-    }
+    ChangeLooks(!isWorking  ? Walk::Home
+                : isUpStair ? Walk::ToShopUpstairs
+                            : Walk::ToShopDownstairs,
+                k, walkBack, straight);
 }
 
 void HumanManager::ShopToWorkRoad() {
@@ -325,13 +334,7 @@ void HumanManager::ShopToWorkRoad() {
 }
 
 void HumanManager::ShopToWorkPointChange(int k) {
-    for (const LookChange& c : kLookChanges) {
-        if (c.walk != Walk::ShopToWork || c.waypoint != k) continue;
-        if (c.walkBackShown != 0) ShowLook(walkBack, c.walkBackShown > 0);
-        if (c.straightShown != 0) ShowLook(straight, c.straightShown > 0);
-        if (c.walkBackFace != 0) Face(walkBack, static_cast<float>(c.walkBackFace));
-        if (c.straightFace != 0) Face(straight, static_cast<float>(c.straightFace));
-    }
+    ChangeLooks(Walk::ShopToWork, k, walkBack, straight);
 }
 
 // --- Shopping ---
@@ -410,8 +413,8 @@ engine::Routine HumanManager::WaiterTrade(int type) {
             ? 0
             : serving[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(0, foodsLevel[1])),
                                               0, serving.size() - 1)];
-    if (engine::Animator* waiter = Waiter(type, tradeNum)) waiter->SetInteger("wait", 1);
-    if (anima) anima->SetInteger("walkState", kAtCounter);
+    if (engine::Animator* waiter = Waiter(type, tradeNum)) waiter->SetInteger(names::kWait, 1);
+    if (anima) anima->SetInteger(names::kWalkState, names::kAtCounter);
     const TimeControll* clock = TimeControll::Instance(GetScene());
     if (clock && clock->hours == kClosingHour) {
         // Closing time: the place stays taken until the shop's table is rebuilt.
@@ -420,12 +423,12 @@ engine::Routine HumanManager::WaiterTrade(int type) {
     }
     co_await engine::Wait{t};
     if (engine::Animator* waiter = Waiter(type, tradeNum)) {
-        waiter->SetInteger("wait", 0);
-        waiter->SetTrigger("trade");
+        waiter->SetInteger(names::kWait, 0);
+        waiter->SetTrigger(names::kTrade);
     }
     if (anima) {
-        anima->SetInteger("walkState", kAccepting);
-        anima->SetTrigger("accept");
+        anima->SetInteger(names::kWalkState, names::kAccepting);
+        anima->SetTrigger(names::kAccept);
     }
     co_await engine::Wait{kHandOver};
     hub = gameManager.Get();
@@ -442,7 +445,7 @@ engine::Routine HumanManager::WaiterTrade(int type) {
     if (opnion) opnion->ShopOpnion(false, buildState, roomNumber);
     FreeServingPlace();
     hub->CallQueueHead();
-    if (anima) anima->SetInteger("walkState", kWalking);
+    if (anima) anima->SetInteger(names::kWalkState, names::kWalking);
     ShowLook(walkBack, true);
     LeaveTheShop();
 }
@@ -464,7 +467,8 @@ void HumanManager::ReleaseWaiter() {
     const GameManager* hub = gameManager.Get();
     const HumanManager* holder = hub ? At(hub->nowTradeList, tradeNum) : nullptr;
     if (!holder || holder == this) {
-        if (engine::Animator* waiter = Waiter(servedType_, tradeNum)) waiter->SetInteger("wait", 0);
+        if (engine::Animator* waiter = Waiter(servedType_, tradeNum))
+            waiter->SetInteger(names::kWait, 0);
     }
     servedType_ = 0;
 }
@@ -472,7 +476,7 @@ void HumanManager::ReleaseWaiter() {
 void HumanManager::WalkHomeUnserved() {
     ReleaseWaiter();
     ShowLook(walkBack, true);
-    if (anima) anima->SetInteger("walkState", kWalking);
+    if (anima) anima->SetInteger(names::kWalkState, names::kWalking);
     SetShopRoad(false, unitNum, roomNumber);
 }
 
@@ -504,7 +508,7 @@ void HumanManager::LeaveShop(bool callsQueue) {
         freed = true;
     }
     ReleaseWaiter();
-    if (anima) anima->SetInteger("walkState", kWalking);
+    if (anima) anima->SetInteger(names::kWalkState, names::kWalking);
     if (freed && callsQueue) hub->CallQueueHead();
 }
 
@@ -538,17 +542,6 @@ void HumanManager::ShowOnly(engine::Node* look) {
     for (int i = 0; i + 1 < figure.ChildCount(); ++i)
         figure.Child(i)->SetActive(false);
     if (look) look->SetActive(true);
-}
-
-void HumanManager::ShowLook(const engine::Ref<engine::Node>& look, bool isShown) const {
-    if (engine::Node* n = look.Get()) n->SetActive(isShown);
-}
-
-void HumanManager::Face(const engine::Ref<engine::Node>& look, float xScale) const {
-    if (engine::Node* n = look.Get()) {
-        const engine::Vec3 s = n->LocalScale();
-        n->SetLocalScale({xScale, s.y, s.z});
-    }
 }
 
 float HumanManager::Draw(float minInclusive, float maxInclusive) const {

@@ -93,8 +93,6 @@ private:
     engine::Animator* Waiter(int type, int place) const;
     engine::Node* ShopPlace(const std::vector<engine::Ref<engine::Node>>& shops, int type,
                             int place) const;
-    void ShowLook(const engine::Ref<engine::Node>& look, bool isShown) const;
-    void Face(const engine::Ref<engine::Node>& look, float xScale) const;
     float Draw(float minInclusive, float maxInclusive) const;
 
     int servedType_ = 0;  // the stage of the shop serving this figure at tradeNum, 0 when none

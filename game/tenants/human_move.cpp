@@ -77,7 +77,7 @@ void HumanMove::GetOffWork(HumanJob job) {
     // A tenant still queuing at the end of its day gives its place up before it walks home.
     walker->LeaveShop();
     ShowSleepShadow(false);
-    walker->SetShopRoad(false, Unit(), roomNum);
+    walker->SetShopRoad(false, Unit(roomNum), roomNum);
 }
 
 // --- Sleeping and setting off ---
@@ -122,7 +122,7 @@ void HumanMove::ToShopping(bool isInit) {
         humanState = HumanState::Shop;
         if (hub && hub->workPoint) human->SetPosition(hub->workPoint->Position());
     } else if (HumanManager* walker = humanManager.Get()) {
-        walker->SetShopRoad(true, Unit(), roomNum);
+        walker->SetShopRoad(true, Unit(roomNum), roomNum);
     }
 }
 
@@ -334,8 +334,8 @@ void HumanMove::CheckWiring(WiringCheck& check) const {
     check.Need(eventBtn, "HumanMove.eventBtn");
 }
 
-int HumanMove::Unit() const {
-    return roomNum < 8 ? 0 : roomNum < 16 ? 1 : 2;
+int HumanMove::Unit(int room) {
+    return room < 8 ? 0 : room < 16 ? 1 : 2;
 }
 
 // --- Helpers ---

@@ -57,8 +57,9 @@ public:
     // Empties the slot for a kick-out: stops the pose routine, takes the figure out of the
     // shop, ends its event (pending or started) and unregisters. The roster destroys the nodes.
     void Vacate();
-    // The unit of the room: 0 for rooms 0..7, 1 for 8..15, 2 above.
-    int Unit() const;
+    // The unit of a room, which chooses its paths and walk times: 0 for rooms 0..7, 1 for
+    // 8..15, 2 above.
+    static int Unit(int room);
     void CheckWiring(WiringCheck& check) const override;
 
     int roomNum = 0;

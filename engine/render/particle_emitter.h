@@ -13,14 +13,14 @@ namespace engine {
 class ParticleEmitter : public WorldDrawable, public ParticleEffect {
 public:
     explicit ParticleEmitter(ParticleSettings settings = {})
-        : ParticleEffect(std::move(settings)) {}
+        : ParticleEffect(*this, std::move(settings)) {}
 
     void Draw(const DrawContext& ctx) override { DrawParticles(ctx, GetNode()); }
 
 protected:
     void OnEnable() override { EnableParticles(); }
     void OnDisable() override { DisableParticles(); }
-    void LateUpdate() override { StepParticles(*this); }
+    void LateUpdate() override { StepParticles(); }
 };
 
 }  // namespace engine

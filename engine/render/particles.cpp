@@ -106,6 +106,12 @@ float ParticleSystem::SizeOf(const Particle& p) const {
     return Lerp(settings_.sizeStart, settings_.sizeEnd, std::clamp(p.age / p.lifetime, 0.f, 1.f));
 }
 
+void ParticleEffect::Play() {
+    system_.Play();
+    played_ = true;
+    owner_.ResumePass(UpdatePass::kLate);
+}
+
 void ParticleEffect::EnableParticles() {
     if (system_.Settings().playOnEnable) Play();
 }
@@ -115,13 +121,14 @@ void ParticleEffect::DisableParticles() {
     system_.Clear();
 }
 
-void ParticleEffect::StepParticles(Component& self) {
+void ParticleEffect::StepParticles() {
     const ParticleSettings& s = system_.Settings();
-    const Time& time = self.GetTime();
+    const Time& time = owner_.GetTime();
     system_.Update(s.unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime(),
-                   OriginOf(self.GetNode(), s.space));
-    if (s.destroyWhenDone && played_ && !system_.IsPlaying())
-        self.GetWorld().Destroy(self.GetNode());
+                   OriginOf(owner_.GetNode(), s.space));
+    if (system_.IsPlaying()) return;
+    if (s.destroyWhenDone && played_) owner_.GetWorld().Destroy(owner_.GetNode());
+    owner_.PausePass(UpdatePass::kLate);
 }
 
 void ParticleEffect::DrawParticles(const DrawContext& ctx, const Node& node) const {

@@ -111,32 +111,34 @@ private:
 };
 
 // What ParticleEmitter and UiParticles share: the system and its controls. Game code can look
-// either kind up as a ParticleEffect.
+// either kind up as a ParticleEffect. An effect with nothing playing leaves the frame loop's
+// LateUpdate pass, so idle effects cost nothing per frame; Play brings it back.
 class ParticleEffect {
 public:
-    explicit ParticleEffect(ParticleSettings settings) : system_(std::move(settings)) {}
+    // owner: the component that is this effect (it steps the system in its LateUpdate).
+    ParticleEffect(Component& owner, ParticleSettings settings)
+        : owner_(owner), system_(std::move(settings)) {}
     virtual ~ParticleEffect() = default;
+    ParticleEffect(const ParticleEffect&) = delete;
+    ParticleEffect& operator=(const ParticleEffect&) = delete;
 
-    void Play() {
-        system_.Play();
-        played_ = true;
-    }
+    void Play();
     void Stop() { system_.Stop(); }
     void Clear() { system_.Clear(); }
     bool IsPlaying() const { return system_.IsPlaying(); }
     bool IsEmitting() const { return system_.IsEmitting(); }
     int ParticleCount() const { return system_.Count(); }
-    ParticleSystem& System() { return system_; }
     const ParticleSystem& System() const { return system_; }
 
 protected:
     // The components' life-cycle hooks call these.
     void EnableParticles();
     void DisableParticles();
-    void StepParticles(Component& self);
+    void StepParticles();
     void DrawParticles(const DrawContext& ctx, const Node& node) const;
 
 private:
+    Component& owner_;
     ParticleSystem system_;
     bool played_ = false;
 };

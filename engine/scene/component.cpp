@@ -35,6 +35,16 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::PausePass(UpdatePass pass) {
+    pausedPasses_ |= Bit(pass);
+    GetWorld().PassOf(pass).MarkStale();
+}
+
+void Component::ResumePass(UpdatePass pass) {
+    pausedPasses_ &= static_cast<std::uint8_t>(~Bit(pass));
+    if (BelongsTo(pass)) GetWorld().PassOf(pass).Join(*this);
+}
+
 void Component::Invoke(std::string name, float delay, std::function<void()> fn) {
     World& world = GetWorld();
     world.Timers().Add(*this, std::move(name), world.GetTime().Now() + delay, 0, std::move(fn));

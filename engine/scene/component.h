@@ -15,6 +15,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "engine/time/pass_list.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -58,30 +59,47 @@ public:
     // Handles a message sent to the node by name (animation events); true when handled.
     virtual bool OnMessage(std::string_view /*method*/) { return false; }
 
+    // --- Idle components ---
+    // Takes the component out of one update pass until ResumePass: the frame loop then does
+    // not visit it at all (an effect with nothing playing). Pitfall: only ResumePass brings it
+    // back; enabling it again does not.
+    void PausePass(UpdatePass pass);
+    void ResumePass(UpdatePass pass);
+
 protected:
     friend class Node;
     friend class World;
+    friend class PassList;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
     // The defaults mark the hook unused so the frame loop stops calling it.
-    virtual void Update() { noUpdate_ = true; }
-    virtual void FixedUpdate() { noFixedUpdate_ = true; }
-    virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual void Update() { unusedPasses_ |= Bit(UpdatePass::kUpdate); }
+    virtual void FixedUpdate() { unusedPasses_ |= Bit(UpdatePass::kFixed); }
+    virtual void LateUpdate() { unusedPasses_ |= Bit(UpdatePass::kLate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
+    static constexpr std::uint8_t Bit(UpdatePass pass) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(pass));
+    }
+    // Whether the frame loop calls this pass's hook now: started, enabled and active, the hook
+    // its own and not paused.
+    bool BelongsTo(UpdatePass pass) const {
+        return started_ && enabledCalled_ && ((unusedPasses_ | pausedPasses_) & Bit(pass)) == 0;
+    }
+
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
-    bool noUpdate_ = false;
-    bool noFixedUpdate_ = false;
-    bool noLateUpdate_ = false;
-    std::uint64_t creation_ = 0;  // order of creation in its world; Starts run in this order
+    bool enabledCalled_ = false;     // OnEnable ran without a matching OnDisable
+    std::uint8_t unusedPasses_ = 0;  // passes whose base hook ran: never called again
+    std::uint8_t pausedPasses_ = 0;  // passes left by PausePass
+    std::uint8_t listedPasses_ = 0;  // passes whose list holds the component
+    std::uint64_t creation_ = 0;     // order of creation in its world; Starts run in this order
 };
 
 }  // namespace engine

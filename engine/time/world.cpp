@@ -16,8 +16,6 @@ World::~World() {
     while (!scenes_.empty())
         UnloadScene(*scenes_.back());
     graveyard_.clear();
-    for (auto* pass : {&toStart_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
-        pass->clear();
     components_.clear();
 }
 
@@ -52,15 +50,12 @@ void World::Step(double realSeconds) {
     RunSystems(Phase::kDraw);
 }
 
-// Components are only ever removed from the pass lists at the end of a frame or of their
-// pass, so walking one by index up to its size at the start of a pass is a stable snapshot:
-// later additions wait.
 void World::RunFixedSteps() {
     constexpr double kStep = Time::kFixedDeltaTime;
     while (static_cast<double>(time_.fixedSteps_ + 1) * kStep <= time_.time_ + 1e-9) {
         time_.fixedSteps_++;
         time_.inFixedStep_ = true;
-        RunPass(fixedUpdaters_, &Component::noFixedUpdate_, &Component::FixedUpdate);
+        PassOf(UpdatePass::kFixed).Run(&Component::FixedUpdate);
         time_.inFixedStep_ = false;
     }
 }
@@ -75,31 +70,28 @@ void World::RunStartAndUpdate() {
         Component* c = toStart_[i];
         if (c->creation_ < createdBefore && !c->started_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
+            JoinPasses(*c);
             c->Start();
         }
     }
     // Those disabled before their Start come back through EnableComponent.
     std::erase_if(toStart_, [](const Component* c) { return c->started_ || !c->enabledCalled_; });
-    RunPass(updaters_, &Component::noUpdate_, &Component::Update);
+    PassOf(UpdatePass::kUpdate).Run(&Component::Update);
 }
 
 void World::RunLateUpdate() {
-    RunPass(lateUpdaters_, &Component::noLateUpdate_, &Component::LateUpdate);
+    PassOf(UpdatePass::kLate).Run(&Component::LateUpdate);
 }
 
-// One update pass over `pass`; components whose hook turned out to be the base one leave it.
-// The list is swept only when one did, so a steady frame walks it once.
-void World::RunPass(std::vector<Component*>& pass, bool Component::*unused,
-                    void (Component::*hook)()) {
-    const std::size_t count = pass.size();
-    bool dropped = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = pass[i];
-        if (!c->started_ || c->*unused || !c->IsActiveAndEnabled()) continue;
-        (c->*hook)();
-        dropped = dropped || c->*unused;
+void World::JoinPasses(Component& c) {
+    for (UpdatePass pass : {UpdatePass::kFixed, UpdatePass::kUpdate, UpdatePass::kLate}) {
+        if (c.BelongsTo(pass)) PassOf(pass).Join(c);
     }
-    if (dropped) std::erase_if(pass, [unused](const Component* c) { return c->*unused; });
+}
+
+void World::MarkPassesStale() {
+    for (PassList& pass : passes_)
+        pass.MarkStale();
 }
 
 void World::FlushDestroys() {
@@ -111,11 +103,12 @@ void World::FlushDestroys() {
             if (Object* object = ref.Get()) DestroyImmediate(*object);
         }
     }
+    // The lists let go of the destroyed before they are freed.
+    for (PassList& pass : passes_)
+        pass.Sweep();
     if (retired_) {
         retired_ = false;
-        const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
-        for (auto* pass : {&toStart_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
-            std::erase_if(*pass, destroyed);
+        std::erase_if(toStart_, [](const Component* c) { return c->IsDestroyed(); });
         std::erase_if(components_, [](const auto& c) { return c->IsDestroyed(); });
     }
     graveyard_.clear();
@@ -191,8 +184,6 @@ void World::Register(std::shared_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     c.creation_ = created_++;
-    for (auto* pass : {&updaters_, &fixedUpdaters_, &lateUpdaters_})
-        pass->push_back(&c);
     Scene& scene = c.GetNode().GetScene();
     if (!scene.loaded_) {
         scene.pendingAwake_.emplace_back(&c);
@@ -213,13 +204,18 @@ void World::Wake(Component& c) {
 void World::EnableComponent(Component& c) {
     if (c.enabledCalled_ || !c.IsActiveAndEnabled()) return;
     c.enabledCalled_ = true;
-    if (!c.started_) toStart_.push_back(&c);
+    if (c.started_) {
+        JoinPasses(c);
+    } else {
+        toStart_.push_back(&c);
+    }
     c.OnEnable();
 }
 
 void World::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    MarkPassesStale();
     c.OnDisable();
 }
 

@@ -22,6 +22,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/services.h"
+#include "engine/time/pass_list.h"
 #include "engine/time/routine_runner.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
@@ -81,6 +82,9 @@ public:
     };
 
     std::size_t ComponentCount() const { return components_.size(); }
+    // Components a pass holds now: those it calls, and any that stopped belonging since the
+    // last pass or end of frame.
+    std::size_t PassSize(UpdatePass pass) const { return passes_[static_cast<int>(pass)].Size(); }
 
 private:
     friend class Node;
@@ -99,9 +103,10 @@ private:
     void RunFixedSteps();
     void RunStartAndUpdate();
     void RunLateUpdate();
-    void RunPass(std::vector<Component*>& pass, bool Component::*unused, void (Component::*hook)());
+    PassList& PassOf(UpdatePass pass) { return passes_[static_cast<int>(pass)]; }
+    void JoinPasses(Component& c);  // every pass c belongs to
+    void MarkPassesStale();         // c may have left some
     void FlushDestroys();
-    std::vector<Component*> Snapshot() const;
 
     Services services_;
     Time time_;
@@ -113,11 +118,12 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;  // creation order; owns them
-    // What each pass still has to visit. The update passes keep creation order; a component
-    // leaves one once the base method ran (it does not override it). toStart_ holds those
-    // enabled and active but not started, in enabling order, and is sorted by creation before
-    // each start pass. Destroyed ones leave at the end of the frame.
-    std::vector<Component*> toStart_, updaters_, fixedUpdaters_, lateUpdaters_;
+    // What each pass has to visit. toStart_ holds the components enabled and active but not
+    // started, in enabling order, and is sorted by creation before each start pass; the update
+    // passes hold only what they call (see PassList).
+    std::vector<Component*> toStart_;
+    PassList passes_[3] = {PassList(UpdatePass::kFixed), PassList(UpdatePass::kUpdate),
+                           PassList(UpdatePass::kLate)};
     std::uint64_t created_ = 0;
     bool retired_ = false;  // a component was destroyed since the last end of frame
     std::vector<Ref<Object>> pendingDestroys_;

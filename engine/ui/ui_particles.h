@@ -12,7 +12,8 @@ namespace engine {
 
 class UiParticles : public Graphic, public ParticleEffect {
 public:
-    explicit UiParticles(ParticleSettings settings = {}) : ParticleEffect(std::move(settings)) {}
+    explicit UiParticles(ParticleSettings settings = {})
+        : ParticleEffect(*this, std::move(settings)) {}
 
     void DrawGraphic(const DrawContext& ctx) override { DrawParticles(ctx, GetNode()); }
     bool HitTest(Vec2 /*canvasPoint*/) const override { return false; }
@@ -20,7 +21,7 @@ public:
 protected:
     void OnEnable() override { EnableParticles(); }
     void OnDisable() override { DisableParticles(); }
-    void LateUpdate() override { StepParticles(*this); }
+    void LateUpdate() override { StepParticles(); }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/node.h"
@@ -206,6 +207,31 @@ TEST_F(ParticleEmitterTest, HidingStopsAndShowingReplays) {
     quiet.Play();
     world.Step(0.1);
     EXPECT_EQ(quiet.ParticleCount(), 12);
+}
+
+TEST_F(ParticleEmitterTest, AnIdleEffectLeavesTheFrameLoopUntilItPlaysAgain) {
+    ParticleSettings manual = Coins();
+    manual.playOnEnable = false;
+    std::vector<ParticleEmitter*> idle;
+    for (int i = 0; i < 20; ++i)
+        idle.push_back(&scene.Root().AddChild("Idle").AddComponent<ParticleEmitter>(manual));
+    world.Step(0.1);
+    EXPECT_EQ(world.PassSize(UpdatePass::kLate), 0u) << "nothing to step";
+
+    idle[3]->Play();
+    EXPECT_EQ(world.PassSize(UpdatePass::kLate), 1u);
+    world.Step(0.1);
+    EXPECT_EQ(idle[3]->ParticleCount(), 12);
+    for (int i = 0; i < 9; ++i)
+        world.Step(0.1);
+    EXPECT_TRUE(idle[3]->IsPlaying()) << "the longest particle lives 1 s";
+    world.Step(0.1);
+    EXPECT_FALSE(idle[3]->IsPlaying());
+    EXPECT_EQ(world.PassSize(UpdatePass::kLate), 0u) << "left once the last particle died";
+
+    idle[3]->Play();
+    world.Step(0.1);
+    EXPECT_EQ(idle[3]->ParticleCount(), 12) << "played again from the start";
 }
 
 TEST_F(ParticleEmitterTest, ScaledTimeStopsTheEffectAtTimeScaleZero) {

@@ -357,5 +357,102 @@ TEST_F(FramePassesTest, AComponentDestroyedInOneFrameIsNotVisitedInTheNext) {
     EXPECT_EQ(world.ComponentCount(), 4u);
 }
 
+// --- Who the update passes hold ---
+
+TEST_F(FramePassesTest, HiddenComponentsNeverEnterAPassAndLeaveWhenHiddenAgain) {
+    Node& page = scene.Root().AddChild("Page");
+    page.SetActive(false);
+    std::vector<Recorder*> rows;
+    for (int i = 0; i < 50; ++i)
+        rows.push_back(&Add(page, "row" + std::to_string(i)));
+    Add("shown");
+    world.ActivateScene(scene);
+    Frames(2);
+    for (UpdatePass pass : {UpdatePass::kFixed, UpdatePass::kUpdate, UpdatePass::kLate})
+        EXPECT_EQ(world.PassSize(pass), 1u) << "only the shown one";
+
+    page.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(world.PassSize(UpdatePass::kUpdate), 51u);
+    EXPECT_EQ(rows[49]->updates, 1);
+
+    page.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(world.PassSize(UpdatePass::kUpdate), 1u) << "swept by the end of the frame";
+    EXPECT_EQ(rows[49]->updates, 1);
+    page.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(rows[49]->updates, 2) << "back without a second Start";
+    EXPECT_EQ(Count(log, "row49:Start"), 1);
+}
+
+// Enabled again by an earlier component's Update: the pass still calls components in creation
+// order, so one created after the enabler runs this frame and one created before it waits.
+TEST_F(FramePassesTest, AComponentEnabledMidPassRunsThisFrameOnlyWhenItComesLater) {
+    Recorder& before = Add("before");
+    Recorder* after = nullptr;
+    bool enable = false;
+    scene.Root().AddChild("Enabler").AddComponent<OnUpdate>([&] {
+        if (!enable) return;
+        enable = false;
+        before.SetEnabled(true);
+        after->SetEnabled(true);
+    });
+    after = &Add("after");
+    world.ActivateScene(scene);
+    Frames(1);
+    before.SetEnabled(false);
+    after->SetEnabled(false);
+    Frames(1);
+    log.clear();
+    enable = true;
+    Frames(1);
+    EXPECT_THAT(Only(log, "Update"), ElementsAre("after:Update"));
+    EXPECT_THAT(Only(log, "LateUpdate"), ElementsAre("before:LateUpdate", "after:LateUpdate"));
+    Frames(1);
+    EXPECT_EQ(before.updates, 2);
+    EXPECT_EQ(after->updates, 3);
+}
+
+// Pauses one pass of its own from inside it, as an idle effect does.
+struct Pauser : Component {
+    int lateUpdates = 0, updates = 0;
+    bool pauseNow = false;
+    void Update() override { ++updates; }
+    void LateUpdate() override {
+        ++lateUpdates;
+        if (pauseNow) PausePass(UpdatePass::kLate);
+    }
+};
+
+TEST_F(FramePassesTest, APausedPassIsNotCalledUntilResumedAndTheOthersGoOn) {
+    Pauser& p = scene.Root().AddChild("P").AddComponent<Pauser>();
+    world.ActivateScene(scene);
+    Frames(1);
+    p.pauseNow = true;
+    Frames(1);
+    EXPECT_EQ(world.PassSize(UpdatePass::kLate), 0u);
+    Frames(3);
+    EXPECT_EQ(p.lateUpdates, 2) << "the frame it paused in, then none";
+    EXPECT_EQ(p.updates, 5);
+
+    p.SetEnabled(false);
+    p.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(p.lateUpdates, 2) << "enabling does not resume";
+
+    p.pauseNow = false;
+    p.ResumePass(UpdatePass::kLate);
+    p.ResumePass(UpdatePass::kLate);  // twice: still listed once
+    EXPECT_EQ(world.PassSize(UpdatePass::kLate), 1u);
+    Frames(2);
+    EXPECT_EQ(p.lateUpdates, 4);
+
+    p.SetEnabled(false);
+    p.ResumePass(UpdatePass::kLate);
+    Frames(1);
+    EXPECT_EQ(p.lateUpdates, 4) << "resuming does not bring back a disabled component";
+}
+
 }  // namespace
 }  // namespace engine

@@ -31,6 +31,10 @@ namespace app {
 namespace {
 
 constexpr double kGameHour = 30;  // seconds of game time per game hour
+// Headless runs commit the store once per game hour of simulated time, and before each report
+// line, instead of every frame: thousands of game days a minute would otherwise be thousands of
+// commits a second, and their log checkpoints would never catch up.
+constexpr double kHeadlessCommitInterval = kGameHour;
 constexpr double kGameDay = 24 * kGameHour;
 
 double Seconds(std::chrono::steady_clock::duration d) {
@@ -141,6 +145,7 @@ int GameApp::Run() {
 
 int GameApp::RunHeadless() {
     if (!Start(true, false, false)) return 1;
+    services_->SetCommitInterval(kHeadlessCommitInterval);
     world_->GetSceneManager().Load(game::kMainSceneIndex);
     world_->Step(kSimulatedFrame);
     SkipGuideTip();
@@ -163,6 +168,7 @@ int GameApp::RunHeadless() {
             std::printf("%s\n", player->DayLine(day).c_str());
         } else if (hub && hub->variable) {
             const game::ConstManager& r = *hub->variable;
+            services_->Store().Commit();  // what a report shows is on disk
             std::printf(
                 "day %d: coin %s, diamonds %d, rent %s per hour, rooms built %d, tenants served "
                 "%d, satisfaction %s\n",
@@ -173,6 +179,7 @@ int GameApp::RunHeadless() {
         nextDay += kGameDay;
         ++day;
     }
+    services_->Store().Commit();
     const double took = std::max(1e-6, Seconds(std::chrono::steady_clock::now() - began));
     const double simulated = hours * kGameHour;
     if (player && !ReportAutoplay(*player)) return 1;

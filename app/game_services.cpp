@@ -85,9 +85,13 @@ std::unique_ptr<engine::World> GameServices::CreateWorld() {
         world->AddSystem(engine::Phase::kInput,
                          [this, w] { fakeClock_->Advance(w->GetTime().UnscaledDeltaTime()); });
     }
-    world->AddSystem(engine::Phase::kCommit, [this, w] {
-        store_->Commit();
-        store_->BackupIfDue(w->GetTime().UnscaledNow());
+    world->AddSystem(engine::Phase::kCommit, [this, w, lastCommit = 0.0]() mutable {
+        const double now = w->GetTime().UnscaledNow();
+        if (now - lastCommit >= commitInterval_) {
+            store_->Commit();
+            lastCommit = now;
+        }
+        store_->BackupIfDue(now);
     });
     return world;
 }

@@ -51,6 +51,10 @@ public:
     // A new world on these services, with every engine system installed: the simulated clock
     // advancing with real frame time, tweens, the interface's input handling and the store commit.
     std::unique_ptr<engine::World> CreateWorld();
+    // The store commits at the end of a frame once this many seconds of real (or simulated
+    // real) time have passed since its last commit; 0, the default, commits every frame, so a
+    // kill loses at most the frame in flight.
+    void SetCommitInterval(double seconds) { commitInterval_ = seconds; }
 
     engine::WallClock& Clock() { return *clock_; }
     engine::FakeClock* FakeClock() { return fakeClock_; }  // null on the real clock
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<engine::Network> ownNetwork_;
     engine::Network* network_ = nullptr;
     engine::TweenManager tweens_;
+    double commitInterval_ = 0;
 };
 
 }  // namespace app

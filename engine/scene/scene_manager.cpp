@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <cassert>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/time/world.h"
@@ -20,7 +21,8 @@ Scene& SceneManager::Build(int buildIndex) {
 }
 
 void SceneManager::Replace(Scene& next) {
-    for (Scene* scene : world_.Scenes()) {
+    const std::vector<Scene*> scenes = world_.Scenes();  // unloading changes the list
+    for (Scene* scene : scenes) {
         if (scene != &next && scene != &world_.PersistentScene()) world_.UnloadScene(*scene);
     }
     world_.SetActiveScene(&next);

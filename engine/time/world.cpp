@@ -118,6 +118,7 @@ void World::FlushDestroys() {
 Scene& World::CreateScene(std::string name, int buildIndex) {
     scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), buildIndex));
     Scene& scene = *scenes_.back();
+    sceneList_.push_back(&scene);
     if (!activeScene_) activeScene_ = &scene;
     return scene;
 }
@@ -142,6 +143,7 @@ void World::UnloadScene(Scene& scene) {
     if (activeScene_ == &scene) activeScene_ = nullptr;
     if (persistent_ == &scene) persistent_ = nullptr;
     graveyard_.push_back(scene.root_);  // components may still point at the root this frame
+    std::erase(sceneList_, &scene);
     scenes_.erase(it);
 }
 
@@ -158,13 +160,6 @@ Scene& World::PersistentScene() {
 
 void World::DontDestroyOnLoad(Node& node) {
     node.SetParent(PersistentScene().Root());
-}
-
-std::vector<Scene*> World::Scenes() const {
-    std::vector<Scene*> list;
-    for (const auto& s : scenes_)
-        list.push_back(s.get());
-    return list;
 }
 
 World::CreationBatch::CreationBatch(World& world) : world_(world) {

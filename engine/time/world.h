@@ -61,7 +61,9 @@ public:
     void UnloadScene(Scene& scene);    // destroys every node of the scene at once
     Scene& PersistentScene();          // survives scene changes
     void DontDestroyOnLoad(Node& node);
-    std::vector<Scene*> Scenes() const;
+    // Every scene, oldest first. Pitfall: creating or unloading a scene changes the list, so
+    // copy it before doing either while walking it.
+    const std::vector<Scene*>& Scenes() const { return sceneList_; }
     Scene* ActiveScene() const { return activeScene_; }
     void SetActiveScene(Scene* scene) { activeScene_ = scene; }
 
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<SceneManager> sceneManager_;
     std::vector<std::function<void()>> systems_[4];
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<Scene*> sceneList_;  // the same, for walking without a copy
     Scene* activeScene_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;  // creation order; owns them

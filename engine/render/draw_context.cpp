@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -37,24 +38,19 @@ ScreenQuad NodeQuad(const Node& node, float left, float bottom, float width, flo
     return quad;
 }
 
+SDL_Color Tinted(const DrawContext& ctx, Color c) {
+    return ToSdl({c.r * ctx.tint.r, c.g * ctx.tint.g, c.b * ctx.tint.b, c.a * ctx.tint.a});
+}
+
 void DrawTexture(const DrawContext& ctx, SDL_Texture* texture, const SDL_Rect* source,
                  const ScreenQuad& quad, Color color, bool opaque) {
-    if (!texture || quad.rect.w <= 0 || quad.rect.h <= 0) return;
-    const SDL_Color c = ToSdl(
-        {color.r * ctx.tint.r, color.g * ctx.tint.g, color.b * ctx.tint.b, color.a * ctx.tint.a});
-    if (c.a == 0) return;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    if (!texture) return;
+    const SDL_Color c = Tinted(ctx, color);
     // A plain copy is several times cheaper than blending in software; a turned quad has
-    // transparent corners, so it blends. The mode is taken when the copy is queued.
+    // transparent corners, so it blends.
     const bool copy = opaque && c.a == 255 && quad.angle == 0;
-    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    if (quad.angle == 0 && quad.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(ctx.sdl, texture, source, &quad.rect);
-    } else {
-        SDL_RenderCopyExF(ctx.sdl, texture, source, &quad.rect, quad.angle, &quad.pivot, quad.flip);
-    }
-    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ctx.list->Copy(texture, source, quad.rect, c, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                   quad.angle, quad.pivot, quad.flip);
 }
 
 void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale,
@@ -92,12 +88,7 @@ void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale
 }
 
 void DrawSolid(const DrawContext& ctx, const ScreenQuad& quad, Color color) {
-    const SDL_Color c = ToSdl(
-        {color.r * ctx.tint.r, color.g * ctx.tint.g, color.b * ctx.tint.b, color.a * ctx.tint.a});
-    if (c.a == 0) return;
-    SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(ctx.sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(ctx.sdl, &quad.rect);
+    ctx.list->Fill(quad.rect, Tinted(ctx, color));
 }
 
 }  // namespace engine

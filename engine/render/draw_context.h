@@ -8,13 +8,15 @@
 
 namespace engine {
 
+class DrawList;
 class SpriteLibrary;
 class TextRenderer;
 class TextSystem;
 class Node;
 
 struct DrawContext {
-    SDL_Renderer* sdl = nullptr;
+    SDL_Renderer* sdl = nullptr;  // makes textures; drawing goes into list
+    DrawList* list = nullptr;     // the frame being recorded
     SpriteLibrary* sprites = nullptr;
     TextRenderer* text = nullptr;  // null where no text system runs
     TextSystem* textSystem = nullptr;
@@ -36,9 +38,9 @@ struct ScreenQuad {
 ScreenQuad NodeQuad(const Node& node, float left, float bottom, float width, float height,
                     const PixelSpace& space);
 
-// Texture draws, tinted; each returns quietly when the texture is null. An opaque texture (no
-// transparent pixel) is copied without blending while it is neither faded nor turned; the
-// texture is left blending as before.
+// Texture draws, tinted, recorded into ctx.list; each returns quietly when the texture is null.
+// An opaque texture (no transparent pixel) is copied without blending while it is neither faded
+// nor turned.
 void DrawTexture(const DrawContext& ctx, SDL_Texture* texture, const SDL_Rect* source,
                  const ScreenQuad& quad, Color color, bool opaque = false);
 // A nine-slice frame: corners keep their size, edges and centre stretch.
@@ -48,5 +50,7 @@ void DrawSliced(const DrawContext& ctx, SDL_Texture* texture, float textureScale
 void DrawSolid(const DrawContext& ctx, const ScreenQuad& quad, Color color);
 
 SDL_Color ToSdl(Color c);
+// A colour multiplied by the context's tint, as SDL takes it.
+SDL_Color Tinted(const DrawContext& ctx, Color c);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -146,34 +147,22 @@ void ParticleEffect::DrawParticles(const DrawContext& ctx, const Node& node) con
         texture = ctx.sprites->Texture(s.sprite, static_cast<int>(std::ceil(px * aspect)), px);
         if (!texture) return;
     }
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(system_.Particles().size() * 4);
-    indices.reserve(system_.Particles().size() * 6);
+    DrawList& list = *ctx.list;
+    list.BeginGeometry(texture);
     for (const Particle& p : system_.Particles()) {
         const Vec3 at =
             s.space == ParticleSpace::kLocal ? node.TransformPoint({p.position}) : Vec3{p.position};
         const Vec2 centre = ctx.space.ToPixels(at);
         const float h = system_.SizeOf(p) * scale / 2, w = h * aspect;
-        const Color c = system_.ColorOf(p);
-        const SDL_Color color =
-            ToSdl({c.r * ctx.tint.r, c.g * ctx.tint.g, c.b * ctx.tint.b, c.a * ctx.tint.a});
-        const int first = static_cast<int>(vertices.size());
-        vertices.push_back({{centre.x - w, centre.y - h}, color, {0, 0}});
-        vertices.push_back({{centre.x + w, centre.y - h}, color, {1, 0}});
-        vertices.push_back({{centre.x + w, centre.y + h}, color, {1, 1}});
-        vertices.push_back({{centre.x - w, centre.y + h}, color, {0, 1}});
-        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        const SDL_Color color = Tinted(ctx, system_.ColorOf(p));
+        const int first = list.AddVertex({{centre.x - w, centre.y - h}, color, {0, 0}});
+        list.AddVertex({{centre.x + w, centre.y - h}, color, {1, 0}});
+        list.AddVertex({{centre.x + w, centre.y + h}, color, {1, 1}});
+        list.AddVertex({{centre.x - w, centre.y + h}, color, {0, 1}});
+        list.AddTriangle(first, first + 1, first + 2);
+        list.AddTriangle(first, first + 2, first + 3);
     }
-    SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
-    if (texture) {
-        // Vertex colours tint the particles; clear what other draws left on the texture.
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_RenderGeometry(ctx.sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    list.EndGeometry();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,21 +10,13 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
+
+#include "engine/content/resource_name.h"
 
 namespace engine {
 
 namespace {
-
-bool IsSafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos)
-        return false;
-    for (char c : name) {
-        const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ||
-                        c == '/' || c == '.';
-        if (!ok) return false;
-    }
-    return true;
-}
 
 // The number in name="256" or name="256px" inside the root tag; attribute names must stand
 // alone, so "stroke-width" is not "width".
@@ -103,6 +96,12 @@ SpriteLibrary::~SpriteLibrary() {
     Clear();
 }
 
+std::size_t SpriteLibrary::KeyHash::operator()(const Key& key) const {
+    const auto sizes = (static_cast<std::size_t>(key.width) << 32) ^
+                       (static_cast<std::size_t>(key.height) << 1) ^ key.exact;
+    return std::hash<const void*>{}(key.sprite) ^ (sizes * 0x9E3779B97F4A7C15ull);
+}
+
 void SpriteLibrary::LoadManifest() {
     std::ifstream in(root_ / "sprites.json");
     if (!in) return;
@@ -113,9 +112,7 @@ void SpriteLibrary::LoadManifest() {
     }
     const nlohmann::json& list = manifest.contains("sprites") ? manifest["sprites"] : manifest;
     auto add = [&](const std::string& name, const nlohmann::json& fields) {
-        SpriteInfo info;
-        ReadInfoFields(fields, info);
-        infos_[name] = info;  // the size comes from the file itself on first use
+        ReadInfoFields(fields, sprites_[name].info);  // the size comes from the file on first use
     };
     if (list.is_object()) {
         for (auto it = list.begin(); it != list.end(); ++it)
@@ -128,13 +125,20 @@ void SpriteLibrary::LoadManifest() {
     }
 }
 
-void SpriteLibrary::SetRenderer(SDL_Renderer* renderer) {
-    if (renderer == renderer_) return;
-    Clear();
-    renderer_ = renderer;
-    SDL_RendererInfo info{};
-    settles_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-               (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+void SpriteLibrary::SetRenderer(SDL_Renderer* renderer, int width, int height) {
+    if (renderer != renderer_) {
+        Clear();
+        renderer_ = renderer;
+        SDL_RendererInfo info{};
+        settles_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                   (info.flags & SDL_RENDERER_SOFTWARE) &&
+                   (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    }
+    outputPixels_ = static_cast<long>(width) * height;
+    if (!budgetSet_ && outputPixels_ > 0) {
+        budget_ =
+            std::max(kMinimumBudget, kBudgetOutputs * static_cast<std::size_t>(outputPixels_) * 4);
+    }
 }
 
 void SpriteLibrary::BeginFrame() {
@@ -143,33 +147,41 @@ void SpriteLibrary::BeginFrame() {
     std::erase_if(settling_, [this](const auto& s) { return s.second.lastFrame < frame_ - 1; });
 }
 
-const std::string* SpriteLibrary::ReadSvg(std::string_view name) {
-    if (auto it = svgText_.find(name); it != svgText_.end()) return &it->second;
-    if (missing_.contains(name)) return nullptr;
-    std::ifstream in;
-    if (IsSafeName(name)) in.open(root_ / (std::string(name) + ".svg"), std::ios::binary);
-    if (!in) {
-        missing_.emplace(name);
-        std::cerr << "sprites: no sprite \"" << name << "\" under " << root_ << "\n";
-        return nullptr;
+void SpriteLibrary::Refuse(Sprite& sprite, std::string_view name, const std::string& why) {
+    sprite.state = Sprite::State::kBroken;
+    sprite.svg.clear();
+    std::cerr << "sprites: \"" << PrintableName(name) << "\" " << why << "; it draws nothing\n";
+}
+
+void SpriteLibrary::Read(Sprite& sprite, std::string_view name) {
+    if (auto problem = ResourceNameProblem(name)) {
+        return Refuse(sprite, name, "is not a sprite name: " + *problem);
     }
+    const std::filesystem::path file = root_ / (std::string(name) + ".svg");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Refuse(sprite, name, "has no file " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
-    return &svgText_.emplace(std::string(name), text.str()).first->second;
+    sprite.svg = text.str();
+    if (sprite.svg.empty()) return Refuse(sprite, name, "has an empty file " + file.string());
+    sprite.state = Sprite::State::kRead;
+    if (!sprite.sized) {
+        sprite.info.size = SvgSize(sprite.svg).value_or(Vec2{64, 64});
+        sprite.sized = true;
+    }
+}
+
+SpriteLibrary::Sprite* SpriteLibrary::Find(std::string_view name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) it = sprites_.emplace(std::string(name), Sprite{}).first;
+    Sprite& sprite = it->second;
+    if (sprite.state == Sprite::State::kUnread) Read(sprite, name);
+    return sprite.state == Sprite::State::kRead ? &sprite : nullptr;
 }
 
 const SpriteInfo* SpriteLibrary::Info(std::string_view name) {
-    // Every drawn sprite asks each frame: answer known ones without touching the file text.
-    if (auto it = infos_.find(name); it != infos_.end() && it->second.size.x != 0)
-        return &it->second;
-    const std::string* svg = ReadSvg(name);
-    if (!svg) return nullptr;
-    SpriteInfo& info = infos_[std::string(name)];
-    if (info.size.x == 0) {
-        const auto size = SvgSize(*svg);
-        info.size = size.value_or(Vec2{64, 64});
-    }
-    return &info;
+    Sprite* sprite = Find(name);
+    return sprite ? &sprite->info : nullptr;
 }
 
 int SpriteLibrary::QuantizeSize(float pixels) {
@@ -179,62 +191,85 @@ int SpriteLibrary::QuantizeSize(float pixels) {
     return static_cast<int>(std::ceil(std::exp2(step)));
 }
 
-std::string SpriteLibrary::Key(std::string_view name, int width, int height) {
-    std::string key;
-    key.reserve(name.size() + 12);
-    key.append(name);
-    key += '@';
-    key += std::to_string(width);
-    key += 'x';
-    key += std::to_string(height);
-    return key;
+bool SpriteLibrary::Fits(int width, int height) const {
+    return outputPixels_ <= 0 ||
+           static_cast<long>(width) * height <= kLargestRasterOutputs * outputPixels_;
 }
 
-const SpriteTexture* SpriteLibrary::Find(const std::string& key) {
+std::pair<int, int> SpriteLibrary::RasterSize(int width, int height) const {
+    if (Fits(width, height))
+        return {QuantizeSize(static_cast<float>(width)), QuantizeSize(static_cast<float>(height))};
+    const float scale = std::sqrt(static_cast<float>(kLargestRasterOutputs * outputPixels_) /
+                                  (static_cast<float>(width) * static_cast<float>(height)));
+    return {QuantizeSize(static_cast<float>(width) * scale),
+            QuantizeSize(static_cast<float>(height) * scale)};
+}
+
+SpriteLibrary::Entry* SpriteLibrary::Lookup(const Key& key) {
     const auto it = textures_.find(key);
     if (it == textures_.end()) return nullptr;
-    lru_.splice(lru_.begin(), lru_, it->second.lru);
-    return &it->second.sprite;
+    MarkUsed(it->second);
+    return &it->second;
 }
 
 SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
+    lastEntry_ = nullptr;
     if (!renderer_ || width <= 0 || height <= 0) return {};
-    const int gridWidth = QuantizeSize(static_cast<float>(width));
-    const int gridHeight = QuantizeSize(static_cast<float>(height));
-    const bool onGrid = gridWidth == width && gridHeight == height;
-    const bool canSettle = settles_ && frame_ > 0;
-    std::string exactKey;
-    if (canSettle && !onGrid) {
-        exactKey = Key(name, width, height);
-        if (const SpriteTexture* exact = Find(exactKey)) return *exact;
+    Sprite* sprite = Find(name);
+    if (!sprite) return {};
+    const auto [gridWidth, gridHeight] = RasterSize(width, height);
+    const bool canSettle = Settles(width, height);
+    const Key exactKey{sprite, width, height, true};
+    if (canSettle) {
+        if (Entry* exact = Lookup(exactKey)) {
+            lastEntry_ = exact;
+            return exact->sprite;
+        }
     }
-    const std::string gridKey = Key(name, gridWidth, gridHeight);
-    SpriteTexture grid;
-    if (const SpriteTexture* found = Find(gridKey)) {
-        grid = *found;
-    } else {
-        grid = Rasterise(gridKey, name, gridWidth, gridHeight);
+    const Key gridKey{sprite, gridWidth, gridHeight, false};
+    Entry* grid = Lookup(gridKey);
+    if (!grid) {
+        Rasterise(gridKey, *sprite, name);
+        grid = lastEntry_;
+        if (!grid) return {};
     }
-    if (!canSettle || !grid.texture || (grid.width == width && grid.height == height)) return grid;
-    if (onGrid) {
-        // The rasteriser rounds a scaled size up, so a grid size can come out a pixel larger;
-        // its exact texture needs a key of its own.
-        exactKey = Key(name, width, height) + '!';
-        if (const SpriteTexture* exact = Find(exactKey)) return *exact;
-    }
+    lastEntry_ = grid;
+    const SpriteTexture made = grid->sprite;
+    if (!canSettle || (made.width == width && made.height == height)) return made;
     Settling& settling = settling_[exactKey];
     if (settling.lastFrame != frame_) {
         settling.frames = settling.lastFrame == frame_ - 1 ? settling.frames + 1 : 1;
         settling.lastFrame = frame_;
     }
-    if (settling.frames < kSettleFrames) return grid;
+    if (settling.frames < kSettleFrames) return made;
     settling_.erase(exactKey);
-    const SpriteTexture exact = Resample(std::move(exactKey), grid, width, height);
-    if (!exact.texture) return grid;
+    const SpriteTexture exact = Resample(exactKey, made);
+    if (!exact.texture) {
+        lastEntry_ = grid;
+        return made;
+    }
     // The grid texture only serves the next zoom now: first to go when the budget is tight.
-    if (const auto it = textures_.find(gridKey); it != textures_.end())
-        lru_.splice(lru_.end(), lru_, it->second.lru);
+    grid->lastUsed = 0;
     return exact;
+}
+
+SpriteTexture SpriteLibrary::Use(SpriteHandle& handle, std::string_view name, int width,
+                                 int height) {
+    if (handle.final && handle.epoch == epoch_ && handle.width == width &&
+        handle.height == height) {
+        MarkUsed(*static_cast<Entry*>(handle.entry));
+        return handle.texture;
+    }
+    const SpriteTexture texture = Get(name, width, height);
+    const bool settling = Settles(width, height);
+    handle.texture = texture;
+    handle.width = width;
+    handle.height = height;
+    handle.epoch = epoch_;
+    handle.entry = lastEntry_;
+    handle.final = lastEntry_ != nullptr &&
+                   (!settling || (texture.width == width && texture.height == height));
+    return texture;
 }
 
 namespace {
@@ -255,16 +290,18 @@ bool IsOpaque(SDL_Surface* surface) {
 }
 }  // namespace
 
-SpriteTexture SpriteLibrary::Rasterise(std::string key, std::string_view name, int width,
-                                       int height) {
-    auto svg = ReadSvg(name);
-    if (!svg) return {};
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+SpriteTexture SpriteLibrary::Rasterise(const Key& key, Sprite& sprite, std::string_view name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
+    if (!rw) {
+        Refuse(sprite, name, std::string("cannot be read: ") + SDL_GetError());
+        return {};
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, key.width, key.height);
     SDL_RWclose(rw);
-    if (!surface) {
-        std::cerr << "sprites: cannot rasterise \"" << name << "\": " << IMG_GetError() << "\n";
-        missing_.emplace(name);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        const std::string why = surface ? "rasterises to nothing" : IMG_GetError();
+        if (surface) SDL_FreeSurface(surface);
+        Refuse(sprite, name, "cannot be rasterised: " + why);
         return {};
     }
     // In the screen's own pixel order: the software renderer copies a texture of another order
@@ -273,20 +310,19 @@ SpriteTexture SpriteLibrary::Rasterise(std::string key, std::string_view name, i
         SDL_FreeSurface(surface);
         surface = ordered;
     }
-    SpriteTexture sprite{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
-                         IsOpaque(surface)};
+    SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
+                       IsOpaque(surface)};
     SDL_FreeSurface(surface);
-    if (!sprite.texture) return {};
-    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-    return Keep(std::move(key), sprite);
+    if (!made.texture) return {};
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    return Keep(key, made);
 }
 
-// Scales a texture once into a new one of exactly width × height, the way drawing it scaled
+// Scales a texture once into a new one of exactly the key's size, the way drawing it scaled
 // would every frame.
-SpriteTexture SpriteLibrary::Resample(std::string key, const SpriteTexture& from, int width,
-                                      int height) {
+SpriteTexture SpriteLibrary::Resample(const Key& key, const SpriteTexture& from) {
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, width, height);
+                                            SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!target) return {};
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) != 0) {
@@ -299,51 +335,52 @@ SpriteTexture SpriteLibrary::Resample(std::string key, const SpriteTexture& from
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     // The source's pixels as they are, alpha included: no blending, no tint left by a draw.
-    Uint8 mr, mg, mb, ma;
-    SDL_GetTextureColorMod(from.texture, &mr, &mg, &mb);
-    SDL_GetTextureAlphaMod(from.texture, &ma);
     SDL_SetTextureColorMod(from.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(from.texture, 255);
     SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, from.texture, nullptr, nullptr);
     SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(from.texture, mr, mg, mb);
-    SDL_SetTextureAlphaMod(from.texture, ma);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-    return Keep(std::move(key), {target, width, height, from.opaque});
+    return Keep(key, {target, key.width, key.height, from.opaque});
 }
 
-SpriteTexture SpriteLibrary::Keep(std::string key, const SpriteTexture& sprite) {
+SpriteTexture SpriteLibrary::Keep(const Key& key, const SpriteTexture& sprite) {
     const std::size_t bytes = static_cast<std::size_t>(sprite.width) * sprite.height * 4;
-    lru_.push_front(key);
-    textures_[std::move(key)] = Entry{sprite, bytes, lru_.begin()};
+    Entry& entry = textures_[key];
+    entry = Entry{sprite, bytes, frame_};
     bytes_ += bytes;
-    if (bytes_ > budget_) Evict();
+    lastEntry_ = &entry;
     return sprite;
 }
 
+// Down to three quarters of the budget, so a cache at its limit does not evict every frame.
 void SpriteLibrary::Evict() {
-    while (bytes_ > budget_ * 3 / 4 && lru_.size() > 1) {
-        auto it = textures_.find(lru_.back());
+    if (bytes_ <= budget_) return;
+    std::vector<std::pair<std::int64_t, Key>> old;
+    for (const auto& [key, entry] : textures_) {
+        if (entry.lastUsed < frame_) old.emplace_back(entry.lastUsed, key);
+    }
+    std::sort(old.begin(), old.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [used, key] : old) {
+        if (bytes_ <= budget_ / 4 * 3) break;
+        const auto it = textures_.find(key);
         bytes_ -= it->second.bytes;
         SDL_DestroyTexture(it->second.sprite.texture);
         textures_.erase(it);
-        lru_.pop_back();
+        ++epoch_;
     }
-}
-
-void SpriteLibrary::Trim() {
-    Evict();
 }
 
 void SpriteLibrary::Clear() {
     for (auto& [key, entry] : textures_)
         SDL_DestroyTexture(entry.sprite.texture);
     textures_.clear();
-    lru_.clear();
     settling_.clear();
     bytes_ = 0;
+    lastEntry_ = nullptr;
+    ++epoch_;
 }
 
 }  // namespace engine

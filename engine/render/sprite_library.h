@@ -2,21 +2,27 @@
 // SpriteLibrary: the game's SVG sprites by resource name ("room/shell" is
 // <root>/room/shell.svg), rasterised at the size they are drawn and cached as textures.
 //
-// Pitfalls: sizes are rounded up to a small geometric grid so a zooming camera does not
-// rasterise every frame; a missing sprite draws nothing and is reported once on stderr.
-// On a software renderer a size asked for in kSettleFrames frames in a row also gets a texture
-// of exactly that size, scaled once from the grid one: SDL copies a texture several times faster
-// when it need not scale it, and the steady camera is the common case.
+// Sizes: a size is rounded up to a geometric grid (steps of about 9%), so a zooming camera
+// rasterises a sprite only every few frames. On a software renderer a size asked for in
+// kSettleFrames frames in a row also gets a texture of exactly that size, scaled once from the
+// grid one: SDL copies a texture several times faster when it need not scale it, and the
+// steady camera is the common case. A sprite is never rasterised larger than four outputs'
+// worth of pixels: bigger ones, such as the sky seen up close, are drawn scaled up.
+//
+// Memory: the textures' bytes are kept under a budget that follows the output's size; the
+// least recently used go first, at EndFrame only, so nothing a frame drew is destroyed before
+// that frame was replayed.
+//
+// Pitfalls: a sprite that is missing or cannot be read draws nothing and is reported once on
+// stderr. A drawer keeps its texture in a SpriteHandle; the handle knows when to ask again.
 
 #include <SDL2/SDL.h>
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <list>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,9 +47,22 @@ struct SpriteTexture {
     bool opaque = false;
 };
 
+// What a drawer keeps between frames: the texture it got for a size. Using it again costs no
+// lookup until the size changes, a better texture is due (settling) or the library destroyed
+// textures. Reset it when the drawer's sprite changes.
+struct SpriteHandle {
+    SpriteTexture texture;
+    int width = 0;  // the size asked for
+    int height = 0;
+    std::uint64_t epoch = 0;  // the library's, when the texture was got
+    void* entry = nullptr;    // the library's record of the texture, to mark it used
+    bool final = false;       // asking again for this size gives the same texture
+};
+
 class SpriteLibrary {
 public:
     static constexpr float kWorldPixelsPerUnit = 32;  // world sprites: 32 nominal px per unit
+    static constexpr int kSettleFrames = 2;
 
     // root holds the SVG files and sprites.json (pivots and borders).
     explicit SpriteLibrary(std::filesystem::path root);
@@ -51,59 +70,105 @@ public:
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-    // The renderer textures are made for; textures are dropped when it changes.
-    void SetRenderer(SDL_Renderer* renderer);
+    // The renderer textures are made for and the size of its output (for the budget and the
+    // largest raster); textures are dropped when the renderer changes.
+    void SetRenderer(SDL_Renderer* renderer, int width = 0, int height = 0);
     // Nominal size, pivot and border of a sprite; nullptr when there is no such sprite.
     const SpriteInfo* Info(std::string_view name);
-    // The sprite rasterised at about width × height pixels (never smaller); nullptr if missing.
+    // The sprite rasterised at about width × height pixels (never smaller, unless larger than
+    // the output); nullptr if missing.
     SDL_Texture* Texture(std::string_view name, int width, int height) {
         return Get(name, width, height).texture;
     }
     // As Texture(), with the texture's size and opacity; the size is exactly width × height
     // once that size has settled (see above).
     SpriteTexture Get(std::string_view name, int width, int height);
+    // As Get(), through the drawer's handle: no lookup while the handle holds.
+    SpriteTexture Use(SpriteHandle& handle, std::string_view name, int width, int height);
+
+    // --- Frames ---
     // Starts a frame: the renderer calls it once per frame, so steady sizes can settle.
     void BeginFrame();
-    static constexpr int kSettleFrames = 2;
+    // Ends a frame: textures past the budget go, least recently used first, none used this frame.
+    void EndFrame() { Evict(); }
     // Rounds a requested pixel size up to the cache grid.
     static int QuantizeSize(float pixels);
-    // Drops textures not used for a while, keeping the cache under its byte budget.
-    void Trim();
     std::size_t TextureBytes() const { return bytes_; }
+    std::size_t Budget() const { return budget_; }
+    // Replaces the budget that follows the output's size.
+    void SetBudget(std::size_t bytes) {
+        budget_ = bytes;
+        budgetSet_ = true;
+    }
 
 private:
+    // One sprite by name: what the manifest and its file say, read on first use.
+    struct Sprite {
+        enum class State { kUnread, kRead, kBroken };
+        State state = State::kUnread;
+        SpriteInfo info;
+        bool sized = false;  // info.size read from the file
+        std::string svg;
+    };
+    struct Key {
+        const Sprite* sprite;
+        int width;
+        int height;
+        bool exact;  // made by settling (its own key even where the grid size is the same)
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
     struct Entry {
         SpriteTexture sprite;
         std::size_t bytes = 0;
-        std::list<std::string>::iterator lru;
+        std::int64_t lastUsed = 0;  // frame
     };
     // An exact size not made yet: the frames in a row it was asked for, up to the last one.
     struct Settling {
         std::int64_t lastFrame = 0;
         int frames = 0;
     };
-    static std::string Key(std::string_view name, int width, int height);
-    const std::string* ReadSvg(std::string_view name);  // null when missing; kept, never copied
+
+    // The sprite with its file read; null when missing or unreadable (reported once).
+    Sprite* Find(std::string_view name);
+    void Read(Sprite& sprite, std::string_view name);
+    void Refuse(Sprite& sprite, std::string_view name, const std::string& why);
     void LoadManifest();
-    const SpriteTexture* Find(const std::string& key);
-    SpriteTexture Rasterise(std::string key, std::string_view name, int width, int height);
-    SpriteTexture Resample(std::string key, const SpriteTexture& from, int width, int height);
-    SpriteTexture Keep(std::string key, const SpriteTexture& sprite);
+    Entry* Lookup(const Key& key);
+    SpriteTexture Rasterise(const Key& key, Sprite& sprite, std::string_view name);
+    void MarkUsed(Entry& entry) { entry.lastUsed = frame_; }
+    SpriteTexture Resample(const Key& key, const SpriteTexture& from);
+    SpriteTexture Keep(const Key& key, const SpriteTexture& sprite);
+    // Whether a drawn size is rasterised as it is (else smaller, and drawn scaled up).
+    bool Fits(int width, int height) const;
+    // Whether a drawn size gets its exact texture once steady.
+    bool Settles(int width, int height) const {
+        return settles_ && frame_ > 0 && Fits(width, height);
+    }
+    // The raster size for a drawn size: the grid's, within the largest raster.
+    std::pair<int, int> RasterSize(int width, int height) const;
     void Evict();
     void Clear();
 
     std::filesystem::path root_;
     SDL_Renderer* renderer_ = nullptr;
-    std::map<std::string, SpriteInfo, std::less<>> infos_;
-    std::map<std::string, std::string, std::less<>> svgText_;
-    std::set<std::string, std::less<>> missing_;
-    std::unordered_map<std::string, Entry> textures_;
-    std::list<std::string> lru_;  // most recent first
-    std::unordered_map<std::string, Settling> settling_;
-    std::int64_t frame_ = 0;  // 0 until a renderer counts frames: nothing settles
-    bool settles_ = false;    // the renderer is a software one
+    long outputPixels_ = 0;  // 0: no limit
+    std::map<std::string, Sprite, std::less<>> sprites_;
+    std::unordered_map<Key, Entry, KeyHash> textures_;
+    std::unordered_map<Key, Settling, KeyHash> settling_;
+    std::int64_t frame_ = 0;      // 0 until a renderer counts frames: nothing settles
+    bool settles_ = false;        // the renderer is a software one
+    std::uint64_t epoch_ = 1;     // grows whenever a texture is destroyed
+    Entry* lastEntry_ = nullptr;  // the entry Get last returned, for handles
     std::size_t bytes_ = 0;
-    std::size_t budget_ = 256u * 1024 * 1024;
+    std::size_t budget_ = kMinimumBudget;
+    bool budgetSet_ = false;  // by SetBudget: the output's size no longer changes it
+
+    static constexpr std::size_t kMinimumBudget = std::size_t{32} << 20;
+    static constexpr std::size_t kBudgetOutputs = 12;  // outputs' worth of texture bytes
+    static constexpr long kLargestRasterOutputs = 4;   // outputs' worth of pixels in one raster
 };
 
 }  // namespace engine

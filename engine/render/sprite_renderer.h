@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/sprite_library.h"
 #include "engine/render/world_drawable.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
     explicit SpriteRenderer(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite);
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
@@ -35,6 +36,10 @@ public:
 
 private:
     std::string sprite_;
+    // What the last draw looked up, kept while the sprite and the library stay the same.
+    SpriteLibrary* library_ = nullptr;
+    const SpriteInfo* info_ = nullptr;
+    SpriteHandle texture_;
     Color color_{1, 1, 1, 1};
     std::shared_ptr<Material> material_;
     std::optional<Vec2> size_;

@@ -12,10 +12,17 @@ namespace engine {
 class WorldDrawable : public Component {
 public:
     int SortingLayer() const { return sortingLayer_; }
-    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    void SetSortingLayer(int layer) {
+        sortingLayer_ = layer;
+        TouchStructure();
+    }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        TouchStructure();
+    }
 
+    // Records what it draws into ctx.list (one item, begun by the caller).
     virtual void Draw(const DrawContext& ctx) = 0;
 
 private:
@@ -26,9 +33,15 @@ private:
 class SortingGroup : public Component {
 public:
     int SortingLayer() const { return sortingLayer_; }
-    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+    void SetSortingLayer(int layer) {
+        sortingLayer_ = layer;
+        TouchStructure();
+    }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        TouchStructure();
+    }
 
 private:
     int sortingLayer_ = 0;

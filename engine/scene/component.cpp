@@ -28,11 +28,16 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    TouchStructure();
     if (enabled) {
         GetWorld().EnableComponent(*this);
     } else {
         GetWorld().DisableComponent(*this);
     }
+}
+
+void Component::TouchStructure() {
+    if (node_) GetWorld().TouchStructure();
 }
 
 void Component::PausePass(UpdatePass pass) {

@@ -80,6 +80,8 @@ protected:
     virtual void LateUpdate() { unusedPasses_ |= Bit(UpdatePass::kLate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Tells drawing that a setting its walk of the tree depends on changed (a sorting order).
+    void TouchStructure();
 
 private:
     static constexpr std::uint8_t Bit(UpdatePass pass) {

@@ -52,6 +52,7 @@ Node& Node::AddChild(std::string name) {
     child->parent_ = this;
     child->activeInHierarchy_ = activeInHierarchy_;
     children_.push_back(child);
+    GetWorld().TouchStructure();
     return *child;
 }
 
@@ -97,6 +98,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = siblings[from];
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, self);
+    GetWorld().TouchStructure();
 }
 
 void Node::SetAsLastSibling() {
@@ -128,6 +130,7 @@ std::shared_ptr<Node> Node::DetachFromParent() {
     auto self = *it;
     siblings.erase(it);
     parent_ = nullptr;
+    GetWorld().TouchStructure();
     return self;
 }
 
@@ -140,6 +143,7 @@ void Node::SetParent(Node& newParent, bool worldPositionStays) {
     auto self = DetachFromParent();
     parent_ = &newParent;
     newParent.children_.push_back(self);
+    GetWorld().TouchStructure();
     std::vector<Node*> subtree;
     CollectSubtree(subtree);
     for (Node* n : subtree)
@@ -170,6 +174,7 @@ void Node::SetActive(bool active) {
 void Node::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
+    GetWorld().TouchStructure();
     // Flags first for the whole subtree, so every OnEnable/OnDisable sees the final state.
     std::vector<Node*> changed;
     std::vector<Node*> stack{this};

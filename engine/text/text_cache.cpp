@@ -28,12 +28,13 @@ TextTexture TextCache::Get(SDL_Renderer* renderer, const TextCacheKey& key) {
     renderer_ = renderer;
     if (const auto found = index_.find(key); found != index_.end()) {
         ++hits_;
+        found->second->lastUsed = frame_;
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->texture;
     }
     const TextTexture texture = Render(renderer, key);
     const std::size_t bytes = static_cast<std::size_t>(texture.width) * texture.height * 4;
-    entries_.push_front({key, texture, bytes});
+    entries_.push_front({key, texture, bytes, frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
     Evict();
@@ -72,9 +73,11 @@ TextTexture TextCache::Render(SDL_Renderer* renderer, const TextCacheKey& key) {
     return texture;
 }
 
-// Oldest first, but never the texture just made: it is about to be drawn.
+// Oldest first, but never a texture still to be drawn: the one just made, and with frames
+// every one of this frame.
 void TextCache::Evict() {
-    while (bytes_ > budget_ && entries_.size() > 1) {
+    while (bytes_ > budget_ && entries_.size() > 1 &&
+           (frame_ == 0 || entries_.back().lastUsed < frame_)) {
         Entry& oldest = entries_.back();
         if (oldest.texture.texture) SDL_DestroyTexture(oldest.texture.texture);
         bytes_ -= oldest.bytes;

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,9 @@ public:
     // The run's texture for this renderer, rendered on the first ask. Pitfall: textures belong
     // to the first renderer asked; Clear() before destroying it, and before asking another.
     TextTexture Get(SDL_Renderer* renderer, const TextCacheKey& key);
+    // Starts a frame. From the first one on, eviction spares every texture asked for since the
+    // last: a recorded frame still names them (before, it spares only the newest).
+    void BeginFrame() { ++frame_; }
     bool Contains(const TextCacheKey& key) const { return index_.contains(key); }
     // Destroys every texture and forgets the renderer.
     void Clear();
@@ -64,6 +68,7 @@ private:
         TextCacheKey key;
         TextTexture texture;
         std::size_t bytes = 0;
+        std::int64_t lastUsed = 0;  // frame
     };
 
     TextTexture Render(SDL_Renderer* renderer, const TextCacheKey& key);
@@ -77,6 +82,7 @@ private:
     std::size_t bytes_ = 0;
     std::size_t renders_ = 0;
     std::size_t hits_ = 0;
+    std::int64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -54,10 +54,27 @@ TextRenderer::TextRenderer(FontLibrary& fonts, std::size_t byteBudget)
 void TextRenderer::BeginFrame() {
     seenLastFrame_.swap(seenThisFrame_);
     seenThisFrame_.clear();
+    cache_.BeginFrame();
 }
 
 void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
                         const TextPlacement& placement, SDL_Color tint) {
+    // Straight to SDL, as each run comes.
+    struct Now final : RunSink {
+        explicit Now(SDL_Renderer* r) : sdl(r) {}
+        void DrawRun(SDL_Texture* texture, const SDL_FRect& rect, double angle,
+                     SDL_Color mod) override {
+            SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(texture, mod.a);
+            SDL_RenderCopyExF(sdl, texture, nullptr, &rect, angle, nullptr, SDL_FLIP_NONE);
+        }
+        SDL_Renderer* sdl;
+    } now(renderer);
+    Draw(renderer, layout, placement, tint, now);
+}
+
+void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
+                        const TextPlacement& placement, SDL_Color tint, RunSink& sink) {
     for (const TextLine& line : layout.lines) {
         for (const TextRun& run : line.runs) {
             const Uint8 alpha = Multiply(run.color.a, tint.a);
@@ -75,12 +92,9 @@ void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
             }
             const TextTexture texture = cache_.Get(renderer, key);
             if (texture.texture == nullptr) continue;
-            SDL_SetTextureColorMod(texture.texture, mod.r, mod.g, mod.b);
-            SDL_SetTextureAlphaMod(texture.texture, alpha);
             const SDL_FRect rect =
                 Destination(placement, run.x * layout.scale, run.y * layout.scale, texture);
-            SDL_RenderCopyExF(renderer, texture.texture, nullptr, &rect, placement.angle, nullptr,
-                              SDL_FLIP_NONE);
+            sink.DrawRun(texture.texture, rect, placement.angle, {mod.r, mod.g, mod.b, alpha});
         }
     }
 }

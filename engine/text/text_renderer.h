@@ -21,6 +21,17 @@ struct TextPlacement {
     SDL_FPoint pivot{};   // from the origin
 };
 
+// Where drawn runs go when they are not drawn at once: a recorded frame.
+class RunSink {
+public:
+    // One run's texture into rect (output pixels), turned by angle about its centre.
+    virtual void DrawRun(SDL_Texture* texture, const SDL_FRect& rect, double angle,
+                         SDL_Color mod) = 0;
+
+protected:
+    ~RunSink() = default;
+};
+
 class TextRenderer {
 public:
     explicit TextRenderer(FontLibrary& fonts, std::size_t byteBudget = TextCache::kDefaultBudget);
@@ -32,6 +43,9 @@ public:
     // must be the output's, and one TextRenderer serves one SDL_Renderer (see TextCache::Get).
     void Draw(SDL_Renderer* renderer, const TextLayout& layout, const TextPlacement& placement,
               SDL_Color tint);
+    // As above, but each run goes to sink instead of to SDL; textures are made for renderer.
+    void Draw(SDL_Renderer* renderer, const TextLayout& layout, const TextPlacement& placement,
+              SDL_Color tint, RunSink& sink);
     // Marks the start of a frame; without it no new colour is ever baked.
     void BeginFrame();
 

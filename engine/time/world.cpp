@@ -9,8 +9,18 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t lastStructureVersion = 0;
+}
+
 World::World(Services services)
-    : services_(services), sceneManager_(std::make_unique<SceneManager>(*this)) {}
+    : services_(services),
+      sceneManager_(std::make_unique<SceneManager>(*this)),
+      structureVersion_(++lastStructureVersion) {}
+
+void World::TouchStructure() {
+    structureVersion_ = ++lastStructureVersion;
+}
 
 World::~World() {
     while (!scenes_.empty())
@@ -126,6 +136,7 @@ Scene& World::CreateScene(std::string name, int buildIndex) {
 void World::ActivateScene(Scene& scene) {
     if (scene.loaded_) return;
     scene.loaded_ = true;
+    TouchStructure();
     auto pending = std::move(scene.pendingAwake_);
     scene.pendingAwake_.clear();
     for (auto& ref : pending) {
@@ -135,6 +146,7 @@ void World::ActivateScene(Scene& scene) {
 
 void World::UnloadScene(Scene& scene) {
     Node& root = scene.Root();
+    TouchStructure();
     while (root.ChildCount() > 0)
         DestroyNode(*root.Child(root.ChildCount() - 1));
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
@@ -179,6 +191,7 @@ void World::Register(std::shared_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     c.creation_ = created_++;
+    TouchStructure();
     Scene& scene = c.GetNode().GetScene();
     if (!scene.loaded_) {
         scene.pendingAwake_.emplace_back(&c);
@@ -199,6 +212,7 @@ void World::Wake(Component& c) {
 void World::EnableComponent(Component& c) {
     if (c.enabledCalled_ || !c.IsActiveAndEnabled()) return;
     c.enabledCalled_ = true;
+    TouchStructure();
     if (c.started_) {
         JoinPasses(c);
     } else {
@@ -210,6 +224,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    TouchStructure();
     MarkPassesStale();
     c.OnDisable();
 }

@@ -83,6 +83,14 @@ public:
         World& world_;
     };
 
+    // --- What is drawn ---
+    // Grows whenever what the tree draws, or its order, may have changed other than by a value:
+    // a node added, moved, reordered, shown or hidden, a component added, enabled or disabled,
+    // a sorting setting changed. Drawing keeps its walk of the tree until it grows.
+    // Versions are unique across worlds, so a cache made for another world never matches.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+    void TouchStructure();
+
     std::size_t ComponentCount() const { return components_.size(); }
     // Components a pass holds now: those it calls, and any that stopped belonging since the
     // last pass or end of frame.
@@ -128,6 +136,7 @@ private:
     PassList passes_[3] = {PassList(UpdatePass::kFixed), PassList(UpdatePass::kUpdate),
                            PassList(UpdatePass::kLate)};
     std::uint64_t created_ = 0;
+    std::uint64_t structureVersion_;
     bool retired_ = false;  // a component was destroyed since the last end of frame
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<std::shared_ptr<Object>> graveyard_;  // freed at the end of the frame

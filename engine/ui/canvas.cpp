@@ -57,7 +57,7 @@ void Canvas::LateUpdate() {
 void Canvas::Draw(const DrawContext& ctx) {
     if (mode_ != CanvasMode::kWorld) return;
     // World canvases are in world units already: one canvas unit is one world unit.
-    DrawCanvasTree(GetNode(), ctx);
+    DrawTree(ctx);
 }
 
 }  // namespace engine

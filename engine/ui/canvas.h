@@ -7,6 +7,7 @@
 
 #include "engine/render/pixel_space.h"
 #include "engine/render/world_drawable.h"
+#include "engine/ui/canvas_plan.h"
 
 namespace engine {
 
@@ -17,13 +18,22 @@ public:
     static constexpr Vec2 kReferenceResolution{1080, 1920};
 
     CanvasMode Mode() const { return mode_; }
-    void SetMode(CanvasMode mode) { mode_ = mode; }
+    void SetMode(CanvasMode mode) {
+        mode_ = mode;
+        TouchStructure();
+    }
     // Draw order among screen canvases (higher on top); nested canvases without an override
     // draw in tree order inside their parent.
     int SortOrder() const { return sortOrder_; }
-    void SetSortOrder(int order) { sortOrder_ = order; }
+    void SetSortOrder(int order) {
+        sortOrder_ = order;
+        TouchStructure();
+    }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) {
+        overrideSorting_ = on;
+        TouchStructure();
+    }
     float Match() const { return match_; }
     void SetMatch(float match) { match_ = match; }
 
@@ -36,6 +46,8 @@ public:
     bool IsRootCanvas() const;  // no enabled canvas above it
 
     void Draw(const DrawContext& ctx) override;  // world canvases, from the world pass
+    // Records the canvas's tree in ctx.space (its own for screen canvases, the world's else).
+    void DrawTree(const DrawContext& ctx) { plan_.Draw(GetNode(), ctx); }
 
 protected:
     void Awake() override;
@@ -46,6 +58,7 @@ private:
     int sortOrder_ = 0;
     bool overrideSorting_ = false;
     float match_ = 1;
+    CanvasPlan plan_;
 };
 
 }  // namespace engine

@@ -22,40 +22,6 @@ bool SkipsNested(const Node& node) {
     return canvas && (!canvas->Enabled() || canvas->IsRootCanvas());
 }
 
-SDL_Rect MaskRect(const Node& node, const PixelSpace& space) {
-    const auto corners = node.WorldCorners();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Vec3& c : corners) {
-        const Vec2 p = space.ToPixels(c);
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-            static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
-}
-
-void DrawNode(Node& node, const DrawContext& ctx, bool isRoot, const SDL_Rect* clip) {
-    if (!node.ActiveSelf()) return;
-    if (!isRoot && SkipsNested(node)) return;
-    SDL_Rect ownClip;
-    const SDL_Rect* activeClip = clip;
-    if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
-        ownClip = MaskRect(node, ctx.space);
-        if (clip) SDL_IntersectRect(&ownClip, clip, &ownClip);
-        activeClip = &ownClip;
-        SDL_RenderSetClipRect(ctx.sdl, activeClip);
-    }
-    for (const auto& c : node.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->IsActiveAndEnabled()) g->DrawGraphic(ctx);
-    }
-    for (int i = 0; i < node.ChildCount(); ++i)
-        DrawNode(*node.Child(i), ctx, false, activeClip);
-    if (activeClip != clip) SDL_RenderSetClipRect(ctx.sdl, clip);
-}
-
 void CollectCanvases(Node& node, CanvasMode mode, std::vector<Canvas*>& out) {
     if (!node.ActiveInHierarchy()) return;
     if (auto* c = node.GetComponent<Canvas>();
@@ -102,21 +68,27 @@ void HitCanvas(Canvas& canvas, Vec2 point, std::vector<Graphic*>& hits) {
 
 }  // namespace
 
-void DrawCanvasTree(Node& canvasNode, const DrawContext& ctx) {
-    DrawNode(canvasNode, ctx, true, nullptr);
-}
-
 std::vector<Canvas*> ScreenCanvases(World& world) {
     return CanvasesOf(world, CanvasMode::kScreen);
 }
 
 void InstallCanvasPass(Renderer& renderer) {
-    renderer.AddPass([](World& world, DrawContext& ctx) {
+    // The canvases are found again only when the world's structure changed.
+    struct Found {
+        const World* world = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Canvas*> canvases;
+    };
+    renderer.AddPass([found = Found{}](World& world, DrawContext& ctx) mutable {
+        if (found.world != &world || found.version != world.StructureVersion()) {
+            found = {&world, world.StructureVersion(), ScreenCanvases(world)};
+        }
         const Vec2 screen{static_cast<float>(ctx.width), static_cast<float>(ctx.height)};
-        for (Canvas* canvas : ScreenCanvases(world)) {
+        for (Canvas* canvas : found.canvases) {
+            if (!canvas->IsActiveAndEnabled()) continue;
             DrawContext canvasCtx = ctx;
             canvasCtx.space = canvas->ScreenSpace(screen);
-            DrawCanvasTree(canvas->GetNode(), canvasCtx);
+            canvas->DrawTree(canvasCtx);
         }
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The interface's drawing and hit testing: every screen canvas over the world, in sort order,
-// each drawn depth first (children over parents).
+// each drawn depth first (children over parents; see CanvasPlan).
 
 #include <vector>
 
@@ -17,8 +17,6 @@ class World;
 
 // Adds the screen-canvas pass to a renderer.
 void InstallCanvasPass(Renderer& renderer);
-// Draws one canvas subtree in ctx.space (used by world canvases and the pass).
-void DrawCanvasTree(Node& canvasNode, const DrawContext& ctx);
 // Root screen canvases in draw order (lowest first).
 std::vector<Canvas*> ScreenCanvases(World& world);
 // Every raycast target under a pointer position (pixels, origin top-left), topmost first.

@@ -4,7 +4,8 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
-#include <vector>
+
+#include "engine/render/draw_list.h"
 
 namespace engine {
 
@@ -12,17 +13,19 @@ namespace {
 
 constexpr float kFeatherPixels = 1.5f;  // width of the soft edge of a round hole
 
-// Triangles in canvas space, turned into pixels as they are added.
+// Triangles in canvas space, turned into pixels as they are added to the frame's geometry.
 class Mesh {
 public:
-    explicit Mesh(const DrawContext& ctx) : ctx_(ctx) {}
+    explicit Mesh(const DrawContext& ctx) : ctx_(ctx) { ctx_.list->BeginGeometry(nullptr); }
+    ~Mesh() { ctx_.list->EndGeometry(); }
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
 
     int Vertex(Vec2 canvasPoint, SDL_Color color) {
         const Vec2 px = ctx_.space.ToPixels({canvasPoint.x, canvasPoint.y});
-        vertices_.push_back({{px.x, px.y}, color, {0, 0}});
-        return static_cast<int>(vertices_.size()) - 1;
+        return ctx_.list->AddVertex({{px.x, px.y}, color, {0, 0}});
     }
-    void Triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+    void Triangle(int a, int b, int c) { ctx_.list->AddTriangle(a, b, c); }
     // An axis-aligned box; nothing when it is empty.
     void Box(Vec2 low, Vec2 high, SDL_Color color) {
         if (high.x <= low.x || high.y <= low.y) return;
@@ -31,16 +34,9 @@ public:
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    void Draw() const {
-        if (indices_.empty()) return;
-        SDL_RenderGeometry(ctx_.sdl, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-    }
 
 private:
     const DrawContext& ctx_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
 };
 
 // Darkens the screen around a box: four strips, clipped to the screen.
@@ -153,9 +149,7 @@ bool HoleMask::HitTest(Vec2 canvasPoint) const {
 
 void HoleMask::DrawGraphic(const DrawContext& ctx) {
     if (shape_ == HoleShape::kNone) return;
-    const Color c = GetColor();
-    const SDL_Color color =
-        ToSdl({c.r * ctx.tint.r, c.g * ctx.tint.g, c.b * ctx.tint.b, c.a * ctx.tint.a});
+    const SDL_Color color = Tinted(ctx, GetColor());
     if (color.a == 0) return;
     const Vec3 topLeft = ctx.space.FromPixels({0, 0});
     const Vec3 bottomRight =
@@ -175,8 +169,6 @@ void HoleMask::DrawGraphic(const DrawContext& ctx) {
         const int perQuarter = std::clamp(static_cast<int>(std::ceil(rim / 24)), 8, 64);
         AroundCircle(mesh, center_, radius, feather, perQuarter, color);
     }
-    SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
-    mesh.Draw();
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/scene/services.h"
@@ -24,42 +26,44 @@ Vec2 BoundaryPoint(Rect r, float degrees) {
     return {c.x + dx * t, c.y + dy * t};
 }
 
-std::vector<Vec2> RadialPolygon(Rect r, int origin, bool clockwise, float amount) {
+FillShape RadialPolygon(Rect r, int origin, bool clockwise, float amount) {
     static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
     const float start = kStart[std::clamp(origin, 0, 3)];
     const float sweep = 360.f * amount * (clockwise ? -1.f : 1.f);
-    const float cornerAngles[4] = {
-        std::atan2(r.height, r.width) * 180.f / std::numbers::pi_v<float>,
-        180.f - std::atan2(r.height, r.width) * 180.f / std::numbers::pi_v<float>,
-        180.f + std::atan2(r.height, r.width) * 180.f / std::numbers::pi_v<float>,
-        360.f - std::atan2(r.height, r.width) * 180.f / std::numbers::pi_v<float>};
+    const float diagonal = std::atan2(r.height, r.width) * 180.f / std::numbers::pi_v<float>;
+    const float cornerAngles[4] = {diagonal, 180.f - diagonal, 180.f + diagonal, 360.f - diagonal};
     // Angles along the sweep: start, every corner passed, end.
-    std::vector<float> angles{start};
     const float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
-    std::vector<float> passed;
+    std::array<float, 8> passed{};  // in increasing order
+    int count = 0;
     for (float corner : cornerAngles) {
         for (float a = corner - 720; a <= hi; a += 360) {
-            if (a > lo && a < hi) passed.push_back(a);
+            if (a <= lo || a >= hi || count == static_cast<int>(passed.size())) continue;
+            int at = count++;
+            for (; at > 0 && passed[at - 1] > a; --at)
+                passed[at] = passed[at - 1];
+            passed[at] = a;
         }
     }
-    std::sort(passed.begin(), passed.end());
-    if (clockwise) std::reverse(passed.begin(), passed.end());
-    angles.insert(angles.end(), passed.begin(), passed.end());
-    angles.push_back(start + sweep);
-    std::vector<Vec2> polygon{r.Center()};
-    for (float a : angles)
-        polygon.push_back(BoundaryPoint(r, a));
-    if (clockwise) std::reverse(polygon.begin() + 1, polygon.end());  // keep counter-clockwise
-    return polygon;
+    if (clockwise) std::reverse(passed.begin(), passed.begin() + count);
+    FillShape shape;
+    shape.Add(r.Center());
+    shape.Add(BoundaryPoint(r, start));
+    for (int i = 0; i < count; ++i)
+        shape.Add(BoundaryPoint(r, passed[i]));
+    shape.Add(BoundaryPoint(r, start + sweep));
+    // Keep counter-clockwise.
+    if (clockwise) std::reverse(shape.points.begin() + 1, shape.points.begin() + shape.count);
+    return shape;
 }
 
 }  // namespace
 
-std::vector<Vec2> FillPolygon(Rect r, FillMethod method, int origin, bool clockwise, float amount) {
+FillShape FillPolygon(Rect r, FillMethod method, int origin, bool clockwise, float amount) {
     amount = std::clamp(amount, 0.f, 1.f);
     if (amount <= 0) return {};
     if (method == FillMethod::kRadial360) {
-        if (amount >= 1) return {r.Min(), {r.x + r.width, r.y}, r.Max(), {r.x, r.y + r.height}};
+        if (amount >= 1) return FillShape::Box(r);
         return RadialPolygon(r, origin, clockwise, amount);
     }
     Rect f = r;
@@ -70,7 +74,7 @@ std::vector<Vec2> FillPolygon(Rect r, FillMethod method, int origin, bool clockw
         f.height = r.height * amount;
         if (origin == 1) f.y = r.y + r.height - f.height;
     }
-    return {f.Min(), {f.x + f.width, f.y}, f.Max(), {f.x, f.y + f.height}};
+    return FillShape::Box(f);
 }
 
 void Image::SetFillAmount(float amount) {
@@ -85,9 +89,31 @@ void Image::SetNativeSize() {
     }
 }
 
+void Image::SetSprite(std::string sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    info_ = nullptr;
+    texture_ = {};
+}
+
+const SpriteInfo* Image::Info(const DrawContext& ctx) {
+    if (sprite_.empty() || !ctx.sprites) return nullptr;
+    if (library_ != ctx.sprites) {
+        library_ = ctx.sprites;
+        info_ = nullptr;
+        texture_ = {};
+    }
+    if (!info_) info_ = library_->Info(sprite_);
+    return info_;
+}
+
+SDL_Texture* Image::Texture(const DrawContext& ctx, int width, int height) {
+    return ctx.sprites->Use(texture_, sprite_, width, height).texture;
+}
+
 void Image::DrawGraphic(const DrawContext& ctx) {
     Rect rect = GetNode().LocalRect();
-    const SpriteInfo* info = sprite_.empty() || !ctx.sprites ? nullptr : ctx.sprites->Info(sprite_);
+    const SpriteInfo* info = Info(ctx);
     if (info && preserveAspect_ && info->size.x > 0 && info->size.y > 0) {
         const float aspect = info->size.x / info->size.y;
         const Vec2 c = rect.Center();
@@ -105,19 +131,19 @@ void Image::DrawGraphic(const DrawContext& ctx) {
         if (sprite_.empty() && type_ == ImageType::kFilled) DrawFilled(ctx, nullptr, rect);
         return;
     }
+    if (Tinted(ctx, GetColor()).a == 0) return;  // faded out: no texture needed
     if (type_ == ImageType::kSliced && info->sliced) {
         // Rasterise at the canvas scale so the corners stay crisp, then slice.
         const float scale = ctx.space.scale * std::abs(GetNode().LossyScale().x);
-        SDL_Texture* t =
-            ctx.sprites->Texture(sprite_, static_cast<int>(std::ceil(info->size.x * scale)),
+        SDL_Texture* t = Texture(ctx, static_cast<int>(std::ceil(info->size.x * scale)),
                                  static_cast<int>(std::ceil(info->size.y * scale)));
         int tw = 0;
         if (t) SDL_QueryTexture(t, nullptr, nullptr, &tw, nullptr);
         DrawSliced(ctx, t, tw / info->size.x, info->border.data(), quad, GetColor());
         return;
     }
-    SDL_Texture* t = ctx.sprites->Texture(sprite_, static_cast<int>(std::ceil(quad.rect.w)),
-                                          static_cast<int>(std::ceil(quad.rect.h)));
+    SDL_Texture* t = Texture(ctx, static_cast<int>(std::ceil(quad.rect.w)),
+                             static_cast<int>(std::ceil(quad.rect.h)));
     if (type_ == ImageType::kFilled) {
         DrawFilled(ctx, t, rect);
     } else {
@@ -126,25 +152,21 @@ void Image::DrawGraphic(const DrawContext& ctx) {
 }
 
 void Image::DrawFilled(const DrawContext& ctx, SDL_Texture* texture, Rect rect) {
-    const std::vector<Vec2> polygon =
-        FillPolygon(rect, fillMethod_, fillOrigin_, clockwise_, fillAmount_);
-    if (polygon.size() < 3) return;
-    const Color c = GetColor();
-    const SDL_Color color =
-        ToSdl({c.r * ctx.tint.r, c.g * ctx.tint.g, c.b * ctx.tint.b, c.a * ctx.tint.a});
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(polygon.size());
-    for (Vec2 p : polygon) {
+    const FillShape shape = FillPolygon(rect, fillMethod_, fillOrigin_, clockwise_, fillAmount_);
+    if (shape.count < 3) return;
+    const SDL_Color color = Tinted(ctx, GetColor());
+    if (color.a == 0) return;
+    DrawList& list = *ctx.list;
+    list.BeginGeometry(texture);
+    for (int i = 0; i < shape.count; ++i) {
+        const Vec2 p = shape.points[i];
         const Vec2 px = ctx.space.ToPixels(GetNode().TransformPoint({p.x, p.y}));
         const SDL_FPoint uv{(p.x - rect.x) / rect.width, 1 - (p.y - rect.y) / rect.height};
-        vertices.push_back({{px.x, px.y}, color, uv});
+        list.AddVertex({{px.x, px.y}, color, uv});
     }
-    std::vector<int> indices;
-    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
-        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    }
-    SDL_RenderGeometry(ctx.sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    for (int i = 1; i + 1 < shape.count; ++i)
+        list.AddTriangle(0, i, i + 1);
+    list.EndGeometry();
 }
 
 }  // namespace engine

@@ -3,9 +3,10 @@
 // Types: simple (stretched), sliced (nine-slice frame, corners keep their size) and filled
 // (a progress fill: horizontal, vertical or radial, from an origin, by FillAmount 0..1).
 
+#include <array>
 #include <string>
-#include <vector>
 
+#include "engine/render/sprite_library.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite);
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
     FillMethod GetFillMethod() const { return fillMethod_; }
@@ -42,8 +43,14 @@ public:
 
 private:
     void DrawFilled(const DrawContext& ctx, SDL_Texture* texture, Rect rect);
+    // The sprite's info and a texture of about width × height, kept between frames.
+    const SpriteInfo* Info(const DrawContext& ctx);
+    SDL_Texture* Texture(const DrawContext& ctx, int width, int height);
 
     std::string sprite_;
+    SpriteLibrary* library_ = nullptr;  // what info_ and texture_ came from
+    const SpriteInfo* info_ = nullptr;
+    SpriteHandle texture_;
     ImageType type_ = ImageType::kSimple;
     FillMethod fillMethod_ = FillMethod::kHorizontal;
     int fillOrigin_ = 0;
@@ -52,9 +59,24 @@ private:
     bool preserveAspect_ = false;
 };
 
-// The filled part of a rectangle as a convex polygon (counter-clockwise, starting at the centre
-// for radial fills); empty when nothing is filled.
-std::vector<Vec2> FillPolygon(Rect rect, FillMethod method, int origin, bool clockwise,
-                              float amount);
+// A convex polygon of a few points, counter-clockwise.
+struct FillShape {
+    std::array<Vec2, 8> points{};
+    int count = 0;
+
+    void Add(Vec2 p) { points[count++] = p; }
+    static FillShape Box(Rect r) {
+        FillShape shape;
+        shape.Add(r.Min());
+        shape.Add({r.x + r.width, r.y});
+        shape.Add(r.Max());
+        shape.Add({r.x, r.y + r.height});
+        return shape;
+    }
+};
+
+// The filled part of a rectangle (starting at the centre for radial fills); no points when
+// nothing is filled.
+FillShape FillPolygon(Rect rect, FillMethod method, int origin, bool clockwise, float amount);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/i18n/localization.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/services.h"
 #include "engine/text/text_renderer.h"
@@ -96,8 +97,18 @@ void Text::DrawGraphic(const DrawContext& ctx) {
     placement.angle = quad.angle;
     placement.pivot = quad.pivot;
     const Color c = GetColor();
+    // Into the frame's list, like every other drawing.
+    struct Record final : RunSink {
+        explicit Record(DrawList& l) : list(l) {}
+        void DrawRun(SDL_Texture* texture, const SDL_FRect& rect, double angle,
+                     SDL_Color mod) override {
+            list.Copy(texture, nullptr, rect, mod, SDL_BLENDMODE_BLEND, angle,
+                      {rect.w / 2, rect.h / 2});
+        }
+        DrawList& list;
+    } record(*ctx.list);
     ctx.text->Draw(ctx.sdl, *layout, placement,
-                   ToSdl({ctx.tint.r, ctx.tint.g, ctx.tint.b, c.a * ctx.tint.a}));
+                   ToSdl({ctx.tint.r, ctx.tint.g, ctx.tint.b, c.a * ctx.tint.a}), record);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -88,9 +89,21 @@ protected:
         EXPECT_NEAR(actual.b, expected.b, slack) << where;
     }
 
+    // Drawing into list, for one item; Replay puts it on the screen.
+    DrawContext Context() {
+        list.Reset(kScreen, kScreen);
+        list.BeginItem(1);
+        DrawContext ctx;
+        ctx.sdl = Sdl();
+        ctx.list = &list;
+        ctx.sprites = &sprites;
+        return ctx;
+    }
+
     std::filesystem::path dir;
     SpriteLibrary sprites;
     std::unique_ptr<Renderer> renderer;
+    DrawList list;
 };
 
 // --- Settling ---
@@ -249,9 +262,7 @@ TEST_P(OpaqueDrawTest, BlendsWheneverSomethingShowsThrough) {
     const DrawCase& c = GetParam();
     const SpriteTexture sprite = sprites.Get("opaque", 100, 100);
     ASSERT_TRUE(sprite.opaque);
-    DrawContext ctx;
-    ctx.sdl = Sdl();
-    ctx.sprites = &sprites;
+    DrawContext ctx = Context();
     ctx.tint = {1, 1, 1, c.tintAlpha};
     ScreenQuad quad;
     quad.rect = {50, 50, 100, 100};
@@ -259,11 +270,9 @@ TEST_P(OpaqueDrawTest, BlendsWheneverSomethingShowsThrough) {
     quad.angle = c.angle;
     Fill({0, 255, 0});
     DrawTexture(ctx, sprite.texture, nullptr, quad, {1, 1, 1, c.alpha}, sprite.opaque);
+    list.Replay(Sdl(), nullptr);
     ExpectNear(Pixel(100, 100), c.centre, "centre", 4);
     ExpectNear(Pixel(53, 53), c.corner, "corner", 4);
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(sprite.texture, &mode);
-    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND) << "the texture is left blending";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,12 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoftwareSpritesTest, ATransparentSpriteBlendsEvenWhenUnfaded) {
     const SpriteTexture disc = sprites.Get("round", 100, 100);
     ASSERT_FALSE(disc.opaque);
-    DrawContext ctx;
-    ctx.sdl = Sdl();
+    DrawContext ctx = Context();
     ScreenQuad quad;
     quad.rect = {50, 50, 100, 100};
     Fill({0, 255, 0});
     DrawTexture(ctx, disc.texture, nullptr, quad, {1, 1, 1, 1}, disc.opaque);
+    list.Replay(Sdl(), nullptr);
     ExpectNear(Pixel(100, 100), {0, 0, 255}, "centre");
     ExpectNear(Pixel(53, 53), {0, 255, 0}, "corner");
 }

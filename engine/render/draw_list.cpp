@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/dirty_region.h"
 
@@ -102,36 +103,58 @@ SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-// The part of a scaled, unturned copy that lands in area, with a texel of margin for filtering:
-// SDL stretches the whole source for every clipped copy, however little of it shows.
+// Copies of at least this many pixels are cropped to the area they are replayed in.
+constexpr float kCropArea = 256 * 256;
+
+// A copy SDL scales without turning it: its source's size is not the whole pixels it is drawn at.
+bool IsStretched(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::kCopy || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
+    int width = c.source.w, height = c.source.h;
+    if (!c.hasSource) SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height);
+    return width != static_cast<int>(c.dest.w) || height != static_cast<int>(c.dest.h);
+}
+
+// The texel range [first, last) a pixel range [from, to) of a stretched copy samples, with a
+// texel of margin for filtering, inside [begin, end).
+std::pair<int, int> Texels(int from, int to, int origin, float perPixel, int begin, int end) {
+    const int first = static_cast<int>(std::floor(static_cast<float>(from - origin) * perPixel));
+    const int last = static_cast<int>(std::ceil(static_cast<float>(to - origin) * perPixel));
+    return {std::max(begin, begin + first - 1), std::min(end, begin + last + 1)};
+}
+
+// The part of a scaled, unturned copy that lands in area: SDL stretches the whole source for
+// every clipped copy, however little of it shows. SDL draws a copy at whole pixels, its corner
+// and size cut to integers; the part keeps that mapping to within a pixel and is drawn at
+// whole pixels too, so no column is lost between parts.
 bool CropToArea(const DrawCommand& c, const SDL_Rect& area, SDL_Rect& source, SDL_FRect& dest) {
     if (c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
+    // Stretching a small copy whole costs little, and only a whole copy samples exactly as an
+    // unclipped one.
+    if (c.dest.w * c.dest.h < kCropArea) return false;
     SDL_Rect full = c.source;
     if (!c.hasSource) {
         full.x = full.y = 0;
         SDL_QueryTexture(c.texture, nullptr, nullptr, &full.w, &full.h);
     }
-    const float perPixelX = static_cast<float>(full.w) / c.dest.w;
-    const float perPixelY = static_cast<float>(full.h) / c.dest.h;
-    if (std::abs(perPixelX - 1) < 1e-4f && std::abs(perPixelY - 1) < 1e-4f) return false;
-    const auto texel = [](float pixel, float origin, float perPixel, int first) {
-        return static_cast<float>(first) + (pixel - origin) * perPixel;
-    };
-    const int x0 = std::max(
-        full.x, static_cast<int>(std::floor(texel(area.x, c.dest.x, perPixelX, full.x))) - 1);
-    const int x1 = std::min(
-        full.x + full.w,
-        static_cast<int>(std::ceil(texel(area.x + area.w, c.dest.x, perPixelX, full.x))) + 1);
-    const int y0 = std::max(
-        full.y, static_cast<int>(std::floor(texel(area.y, c.dest.y, perPixelY, full.y))) - 1);
-    const int y1 = std::min(
-        full.y + full.h,
-        static_cast<int>(std::ceil(texel(area.y + area.h, c.dest.y, perPixelY, full.y))) + 1);
+    const SDL_Rect drawn{static_cast<int>(c.dest.x), static_cast<int>(c.dest.y),
+                         static_cast<int>(c.dest.w), static_cast<int>(c.dest.h)};
+    if (drawn.w <= 0 || drawn.h <= 0 || (drawn.w == full.w && drawn.h == full.h)) return false;
+    const float perPixelX = static_cast<float>(full.w) / static_cast<float>(drawn.w);
+    const float perPixelY = static_cast<float>(full.h) / static_cast<float>(drawn.h);
+    const auto [x0, x1] =
+        Texels(area.x, area.x + area.w, drawn.x, perPixelX, full.x, full.x + full.w);
+    const auto [y0, y1] =
+        Texels(area.y, area.y + area.h, drawn.y, perPixelY, full.y, full.y + full.h);
     if (x1 <= x0 || y1 <= y0) return false;
     source = {x0, y0, x1 - x0, y1 - y0};
-    dest = {c.dest.x + static_cast<float>(x0 - full.x) / perPixelX,
-            c.dest.y + static_cast<float>(y0 - full.y) / perPixelY,
-            static_cast<float>(source.w) / perPixelX, static_cast<float>(source.h) / perPixelY};
+    const auto pixel = [](int origin, int texel, int first, float perPixel) {
+        return static_cast<float>(origin) + static_cast<float>(texel - first) / perPixel;
+    };
+    const float left = std::floor(pixel(drawn.x, x0, full.x, perPixelX));
+    const float top = std::floor(pixel(drawn.y, y0, full.y, perPixelY));
+    const float right = std::ceil(pixel(drawn.x, x1, full.x, perPixelX));
+    const float bottom = std::ceil(pixel(drawn.y, y1, full.y, perPixelY));
+    dest = {left, top, right - left, bottom - top};
     return true;
 }
 
@@ -155,6 +178,7 @@ void DrawList::Reset(int width, int height) {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    stretched_.clear();
     itemOpen_ = false;
     hasClip_ = false;
 }
@@ -208,6 +232,8 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
     c.center = center;
     c.flip = flip;
     Finish(c, CopyBounds(dest, angle, center));
+    if (IsStretched(c) && c.dest.w * c.dest.h < kCropArea)
+        stretched_.push_back(static_cast<int>(commands_.size()) - 1);
 }
 
 void DrawList::Fill(const SDL_FRect& rect, SDL_Color color, SDL_BlendMode blend) {
@@ -352,6 +378,26 @@ void FindChanges(const DrawList& before, const DrawList& after, DirtyRegion& reg
     }
     for (std::size_t i = same; i < old.size(); ++i) {
         if (!matched[i]) region.Add(old[i].bounds);
+    }
+}
+
+void CoverStretchedCopies(const DrawList& list, DirtyRegion& region) {
+    const auto& commands = list.Commands();
+    // Each pass may grow a rectangle into another copy; a handful of passes settles it.
+    for (int pass = 0; pass < 8 && !region.All(); ++pass) {
+        bool grew = false;
+        for (const int index : list.StretchedCopies()) {
+            const SDL_Rect& bounds = commands[index].bounds;
+            for (const SDL_Rect& rect : region.Rects()) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&bounds, &rect, &both) || SDL_RectEquals(&both, &bounds))
+                    continue;
+                region.Add(bounds);
+                grew = true;
+                break;
+            }
+        }
+        if (!grew) return;
     }
 }
 

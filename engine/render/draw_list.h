@@ -84,6 +84,9 @@ public:
     // --- Reading ---
     const std::vector<DrawItem>& Items() const { return items_; }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
+    // The small copies SDL stretches: replayed clipped, they would sample their texture a little
+    // differently from a whole replay, so CoverStretchedCopies repaints them whole.
+    const std::vector<int>& StretchedCopies() const { return stretched_; }
     // Draws every command that touches area (everything for null), clipped to it.
     void Replay(SDL_Renderer* sdl, const SDL_Rect* area) const;
 
@@ -97,6 +100,7 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> stretched_;  // indices into commands_
     std::uint64_t itemId_ = 0;
     bool itemOpen_ = false;  // the current item has its entry in items_
     bool hasClip_ = false;
@@ -106,5 +110,8 @@ private:
 // Adds to region the pixels where after draws differently from before: items that appeared,
 // went, changed or changed places.
 void FindChanges(const DrawList& before, const DrawList& after, DirtyRegion& region);
+// Grows region until every small stretched copy it touches lies inside it whole, so a repaint
+// matches a whole one pixel for pixel. (Large ones are cropped instead, give or take a pixel.)
+void CoverStretchedCopies(const DrawList& list, DirtyRegion& region);
 
 }  // namespace engine

@@ -180,6 +180,7 @@ void Renderer::Render(World& world) {
         dirty_.AddAll();
     } else {
         FindChanges(*previous_, *current_, dirty_);
+        CoverStretchedCopies(*current_, dirty_);
     }
     repaintAll_ = false;
     Repaint();

@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "app/autoplay.h"
+#include "app/start_timing.h"
 #include "engine/platform/numbers.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/preference_store.h"
+#include "engine/time/frame_pacer.h"
 #include "engine/ui/canvas_pass.h"
 #include "game/clock/time_controll.h"
 #include "game/core/const_manager.h"
@@ -49,6 +51,15 @@ engine::Moment RealNow() {
 // The balance run starts at one fixed moment, so a seed gives the same game every time.
 constexpr engine::Moment kAutoplayStart{1'798'020'000'000};  // 2026-12-23T10:00:00Z
 
+// Seconds per frame of the display the window is on; 60 Hz when it does not say.
+double DisplayPeriod(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 1.0 / 60;
+    return 1.0 / mode.refresh_rate;
+}
+
 int RoomsBuilt(const game::ConstManager& resources) {
     int built = 0;
     for (int i = 0; i < game::kRoomCount && i < static_cast<int>(resources.roomUnlockList.size());
@@ -70,7 +81,8 @@ std::string Satisfaction(const engine::PreferenceStore& prefs) {
 
 }  // namespace
 
-GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::GameApp(Options options)
+    : options_(std::move(options)), launched_(std::chrono::steady_clock::now()) {}
 
 GameApp::~GameApp() {
     world_.reset();
@@ -295,7 +307,7 @@ int GameApp::RunWindow() {
     if (!Start(false, true, true)) return 1;
     std::string error;
     renderer_ = engine::Renderer::OpenWindow("Tenant Tower", options_.width, options_.height,
-                                             services_->Sprites(), error);
+                                             services_->Sprites(), error, options_.renderer);
     if (!renderer_) {
         std::cerr
             << "tenant-tower: " << error << "\n"
@@ -311,25 +323,44 @@ int GameApp::RunWindow() {
     input.SetScreenSize(
         {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())});
     world_->GetSceneManager().Load(game::kLoadingSceneIndex);
+    engine::FramePacer pacer(DisplayPeriod(renderer_->Window()));
+    const bool paced = !renderer_->HasVsync();
+    StartTiming timing(Seconds(launched_.time_since_epoch()));
     auto last = std::chrono::steady_clock::now();
     for (;;) {
         input.BeginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) return 0;
-            if (event.type == SDL_WINDOWEVENT &&
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                renderer_->RefreshSize();
-                input.SetScreenSize({static_cast<float>(renderer_->Width()),
-                                     static_cast<float>(renderer_->Height())});
-            }
+            if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
             input.HandleEvent(event);
         }
         const auto now = std::chrono::steady_clock::now();
         world_->Step(Seconds(now - last));
         last = now;
-        if (renderer_->Name() == "software") SDL_Delay(4);  // no vsync to pace it
+        const double done = Seconds(std::chrono::steady_clock::now().time_since_epoch());
+        if (options_.timeStart && timing.FrameDone(done, ShowsMainScene())) {
+            std::cout << timing.Report();
+            return 0;
+        }
+        // No vsync (a software renderer): sleep only what is left of the display's frame.
+        if (paced) SDL_Delay(static_cast<Uint32>(pacer.SleepBefore(done) * 1000));
     }
+}
+
+void GameApp::OnWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        renderer_->RefreshSize();
+        services_->Input().SetScreenSize(
+            {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())});
+    } else if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+        renderer_->RepaintAll();  // what was covered is drawn again
+    }
+}
+
+bool GameApp::ShowsMainScene() const {
+    const engine::Scene* scene = world_->ActiveScene();
+    return scene && scene->BuildIndex() == game::kMainSceneIndex;
 }
 
 }  // namespace app

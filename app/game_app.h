@@ -2,6 +2,9 @@
 // GameApp: runs the game in one of the app's modes: a window, headless as fast as possible, or
 // offscreen to a screenshot.
 
+#include <SDL2/SDL_events.h>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +34,8 @@ private:
     bool ReportAutoplay(const AutoPlayer& player);
     void ApplyLanguageOption();
     int RunWindow();
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    bool ShowsMainScene() const;
     int RunHeadless();
     int RunScreenshot();
     // Answers the first-run question as a player who skips the tour, so time runs.
@@ -42,6 +47,7 @@ private:
     void Drag(int dx, int dy);
 
     Options options_;
+    std::chrono::steady_clock::time_point launched_;
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::World> world_;

@@ -37,6 +37,13 @@ std::optional<std::pair<int, int>> Offset(std::string_view text) {
     return std::pair{*x, *y};
 }
 
+std::optional<engine::RendererChoice> Renderer(std::string_view name) {
+    if (name == "auto") return engine::RendererChoice::kAuto;
+    if (name == "software") return engine::RendererChoice::kSoftware;
+    if (name == "accelerated") return engine::RendererChoice::kAccelerated;
+    return std::nullopt;
+}
+
 const std::vector<std::string_view> kLanguages = {
     "English", "Chinese",  "Arabic", "Id", "Portuguese", "Spanish", "ChineseTraditional",
     "Korean",  "Japanese", "German"};
@@ -63,6 +70,10 @@ std::string Usage() {
            "                        Spanish, ChineseTraditional, Korean, Japanese, German\n"
            "  --data-dir DIR        where the save lives (default $XDG_DATA_HOME/tenant-tower)\n"
            "  --seed N              seed of the random numbers (default: from the clock)\n"
+           "  --renderer KIND       auto (default), software or accelerated drawing in the\n"
+           "                        window; auto draws in software where OpenGL itself does\n"
+           "  --time-start          play until the main scene has run a second, then print how\n"
+           "                        long it took to appear and its longest frame, and quit\n"
            "  --help                this text\n"
            "  --version             the game's version\n";
 }
@@ -156,6 +167,14 @@ std::variant<Options, ParseError> ParseOptions(int argc, const char* const* argv
             if (!n) return bad(*v);
             options.seed = *n;
             options.seeded = true;
+        } else if (arg == "--renderer") {
+            auto v = value();
+            if (!v) return missing();
+            const auto choice = Renderer(*v);
+            if (!choice) return bad(*v);
+            options.renderer = *choice;
+        } else if (arg == "--time-start") {
+            options.timeStart = true;
         } else {
             return ParseError{"unknown option: " + std::string(arg)};
         }
@@ -170,6 +189,9 @@ std::variant<Options, ParseError> ParseOptions(int argc, const char* const* argv
         return ParseError{"--autoplay goes with --headless"};
     }
     if (!options.csv.empty() && !options.autoplay) return ParseError{"--csv goes with --autoplay"};
+    if (options.timeStart && options.mode != Mode::kWindow) {
+        return ParseError{"--time-start goes with the window"};
+    }
     if (options.mode == Mode::kHeadless && !sawHours && options.days == 0) options.hours = 1;
     return options;
 }

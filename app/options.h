@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/renderer_choice.h"
+
 namespace app {
 
 enum class Mode { kWindow, kHeadless, kScreenshot, kHelp, kVersion };
@@ -36,6 +38,8 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;  // --data-dir DIR
     std::uint64_t seed = 0;                        // --seed N
     bool seeded = false;
+    engine::RendererChoice renderer = engine::RendererChoice::kAuto;  // --renderer KIND
+    bool timeStart = false;  // --time-start: report the start's timings after a second of play
 };
 
 struct ParseError {

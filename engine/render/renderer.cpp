@@ -141,9 +141,11 @@ std::string Renderer::Name() const {
     return info.name;
 }
 
+// A software window presents through its surface, never through SDL_RenderPresent, so nothing
+// waits there even where SDL would simulate vsync.
 bool Renderer::HasVsync() const {
     SDL_RendererInfo info{};
-    return window_ && SDL_GetRendererInfo(sdl_, &info) == 0 &&
+    return window_ && !screenKeepsPicture_ && SDL_GetRendererInfo(sdl_, &info) == 0 &&
            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/render/draw_context.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/renderer_choice.h"
 #include "engine/render/sprite_library.h"
 
 namespace engine {
@@ -34,9 +35,6 @@ namespace engine {
 class World;
 class TextRenderer;
 class TextSystem;
-
-// Which SDL renderer a window gets.
-enum class RendererChoice { kAuto, kSoftware, kAccelerated };
 
 // Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
@@ -66,11 +64,13 @@ public:
     bool HasVsync() const;
 
     SpriteLibrary& Sprites() { return sprites_; }  // textures are made for this renderer
+    const SpriteLibrary& Sprites() const { return sprites_; }
     void SetText(TextSystem* system, TextRenderer* text) {
         textSystem_ = system;
         text_ = text;
     }
     TextRenderer* Text() const { return text_; }
+    TextSystem* Texts() const { return textSystem_; }
 
     void AddPass(Pass pass) { passes_.push_back(std::move(pass)); }
     // Records a frame, repaints what changed and presents it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -175,6 +176,7 @@ SpriteLibrary::Sprite* SpriteLibrary::Find(std::string_view name) {
     auto it = sprites_.find(name);
     if (it == sprites_.end()) it = sprites_.emplace(std::string(name), Sprite{}).first;
     Sprite& sprite = it->second;
+    sprite.name = it->first;
     if (sprite.state == Sprite::State::kUnread) Read(sprite, name);
     return sprite.state == Sprite::State::kRead ? &sprite : nullptr;
 }
@@ -228,6 +230,12 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
     }
     const Key gridKey{sprite, gridWidth, gridHeight, false};
     Entry* grid = Lookup(gridKey);
+    if (!grid && deferring_) {
+        const bool noted = std::any_of(deferred_.begin(), deferred_.end(),
+                                       [&](const Deferred& d) { return d.key == gridKey; });
+        if (!noted) deferred_.push_back({gridKey, sprite, width, height});
+        return {};
+    }
     if (!grid) {
         Rasterise(gridKey, *sprite, name);
         grid = lastEntry_;
@@ -270,6 +278,32 @@ SpriteTexture SpriteLibrary::Use(SpriteHandle& handle, std::string_view name, in
     handle.final = lastEntry_ != nullptr &&
                    (!settling || (texture.width == width && texture.height == height));
     return texture;
+}
+
+void SpriteLibrary::RasteriseDeferred(double seconds) {
+    if (deferred_.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t done = 0;
+    while (done < deferred_.size()) {
+        const Deferred& next = deferred_[done++];
+        const bool due = renderer_ && next.sprite->state == Sprite::State::kRead &&
+                         !textures_.contains(next.key);
+        if (due) MakeAhead(next);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() >= seconds) break;
+    }
+    deferred_.erase(deferred_.begin(), deferred_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+// The grid texture, and the exact one the first frames would settle on, so those frames need
+// neither.
+void SpriteLibrary::MakeAhead(const Deferred& deferred) {
+    const SpriteTexture grid = Rasterise(deferred.key, *deferred.sprite, deferred.sprite->name);
+    const Key exactKey{deferred.sprite, deferred.width, deferred.height, true};
+    const bool exact = grid.width == deferred.width && grid.height == deferred.height;
+    if (grid.texture && !exact && Settles(deferred.width, deferred.height) &&
+        !textures_.contains(exactKey))
+        Resample(exactKey, grid);
 }
 
 namespace {

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/math.h"
 
@@ -86,6 +87,15 @@ public:
     // As Get(), through the drawer's handle: no lookup while the handle holds.
     SpriteTexture Use(SpriteHandle& handle, std::string_view name, int width, int height);
 
+    // --- Rasterising ahead ---
+    // While deferring, a texture not made yet is not rasterised: it is noted and Get gives none.
+    // RasteriseDeferred then makes the notes a few milliseconds' worth at a time, so a scene
+    // drawn once while deferring (see PreloadScene) has its textures ready when it shows.
+    void SetDeferring(bool on) { deferring_ = on; }
+    bool HasDeferred() const { return !deferred_.empty(); }
+    // Rasterises noted textures until none is left or `seconds` have passed.
+    void RasteriseDeferred(double seconds);
+
     // --- Frames ---
     // Starts a frame: the renderer calls it once per frame, so steady sizes can settle.
     void BeginFrame();
@@ -106,6 +116,7 @@ private:
     struct Sprite {
         enum class State { kUnread, kRead, kBroken };
         State state = State::kUnread;
+        std::string_view name;  // its key in sprites_, once found
         SpriteInfo info;
         bool sized = false;  // info.size read from the file
         std::string svg;
@@ -130,6 +141,12 @@ private:
         std::int64_t lastFrame = 0;
         int frames = 0;
     };
+    // A texture noted while deferring.
+    struct Deferred {
+        Key key;  // the grid texture
+        Sprite* sprite;
+        int width, height;  // the size asked for, made exact too where sizes settle
+    };
 
     // The sprite with its file read; null when missing or unreadable (reported once).
     Sprite* Find(std::string_view name);
@@ -138,6 +155,7 @@ private:
     void LoadManifest();
     Entry* Lookup(const Key& key);
     SpriteTexture Rasterise(const Key& key, Sprite& sprite, std::string_view name);
+    void MakeAhead(const Deferred& deferred);
     void MarkUsed(Entry& entry) { entry.lastUsed = frame_; }
     SpriteTexture Resample(const Key& key, const SpriteTexture& from);
     SpriteTexture Keep(const Key& key, const SpriteTexture& sprite);
@@ -158,6 +176,8 @@ private:
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::unordered_map<Key, Entry, KeyHash> textures_;
     std::unordered_map<Key, Settling, KeyHash> settling_;
+    std::vector<Deferred> deferred_;  // oldest first
+    bool deferring_ = false;
     std::int64_t frame_ = 0;      // 0 until a renderer counts frames: nothing settles
     bool settles_ = false;        // the renderer is a software one
     std::uint64_t epoch_ = 1;     // grows whenever a texture is destroyed

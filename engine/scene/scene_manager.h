@@ -20,6 +20,8 @@ public:
     bool IsDone() const { return done_; }
     bool AllowActivation() const { return allowActivation_; }
     void SetAllowActivation(bool allow) { allowActivation_ = allow; }
+    // The scene once built (Progress() 0.9 and on), before and after it is activated.
+    Scene* BuiltScene() const { return scene_; }
 
 private:
     friend class SceneManager;

@@ -10,6 +10,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/time/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scene_preload.h"
 #include "engine/ui/text.h"
 #include "game/core/language.h"
 #include "game/core/save_keys.h"
@@ -55,25 +56,35 @@ void Loading::ShowFill(float fill) {
     if (engine::Text* label = loadingPercentageText.Get()) label->SetText(PercentText(fill));
 }
 
+// The bar's pace: a full bar in about 2.9 s of game time, however many frames that is.
+constexpr float kFillPerSecond = 0.35f;
+
+bool Loading::Ready(const engine::SceneLoad& load, float fill) {
+    const bool preloading = engine::PreloadStep(GetWorld());
+    return fill >= 1 && load.Progress() >= 0.9f && !preloading;
+}
+
 engine::Routine Loading::LoadRoutine() {
     co_await engine::Wait{1};
     auto load = GetWorld().GetSceneManager().LoadAsync(kMainSceneIndex);
     load->SetAllowActivation(false);
-    float p = 0;
-    do {
-        p += 0.0035f;
-        co_await engine::Wait{0.01f};
-        ShowFill(std::min(p, 1.f));
-    } while (p < 1);
+    const double began = GetTime().Now();
+    bool preloaded = false;
     for (;;) {
-        if (load->IsDone()) co_return;
-        if (load->Progress() >= 0.9f && p >= 1) {
-            ShowFill(1);
-            co_await engine::Wait{1};
-            load->SetAllowActivation(true);
+        const auto elapsed = static_cast<float>(GetTime().Now() - began);
+        const float fill = std::min(1.f, kFillPerSecond * elapsed);
+        ShowFill(fill);
+        // While the bar runs, the main scene's sprites and labels are made, not at its first
+        // frame.
+        if (!preloaded && load->BuiltScene()) {
+            engine::PreloadScene(*load->BuiltScene());
+            preloaded = true;
         }
+        if (Ready(*load, fill)) break;
         co_await engine::NextFrame{};
     }
+    co_await engine::Wait{1};
+    load->SetAllowActivation(true);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Loading: the loading scene. On the very first start it picks the interface language from the
-// device's, then loads the main scene in the background behind a progress bar and lets it
-// appear only once the bar is full and the scene is ready.
+// device's, then loads the main scene in the background behind a progress bar that fills at a
+// fixed pace in time, has the scene's sprites rasterised meanwhile, and lets the scene appear
+// a second after the bar is full and the scene and its sprites are ready.
 
 #include <optional>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Image;
+class SceneLoad;
 class Text;
 }  // namespace engine
 
@@ -35,6 +37,7 @@ protected:
 private:
     void LanguageSetup();
     void ShowFill(float fill);
+    bool Ready(const engine::SceneLoad& load, float fill);
     engine::Routine LoadRoutine();
 };
 

@@ -33,6 +33,16 @@ TEST(OptionsTest, ReadsEveryOptionWithItsValue) {
               (std::vector<ScreenStep>{{"Canvas/Hud/Build"}, {"", -20, 300}, {"World/Tower"}}));
 }
 
+TEST(OptionsTest, TheWindowTakesARendererAndAStartTiming) {
+    const auto o = std::get<Options>(Parse({"--renderer", "software", "--time-start"}));
+    EXPECT_EQ(o.mode, Mode::kWindow);
+    EXPECT_EQ(o.renderer, engine::RendererChoice::kSoftware);
+    EXPECT_TRUE(o.timeStart);
+    EXPECT_EQ(std::get<Options>(Parse({"--renderer", "accelerated"})).renderer,
+              engine::RendererChoice::kAccelerated);
+    EXPECT_EQ(std::get<Options>(Parse({})).renderer, engine::RendererChoice::kAuto);
+}
+
 TEST(OptionsTest, HeadlessRunsOneHourUnlessTold) {
     auto plain = std::get<Options>(Parse({"--headless"}));
     EXPECT_EQ(plain.mode, Mode::kHeadless);
@@ -72,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<const char*>{"--screenshot", "shot.png", "--tap"},
         std::vector<const char*>{"--screenshot", "shot.png", "--drag", "40"},
         std::vector<const char*>{"--autoplay"},
-        std::vector<const char*>{"--headless", "--csv", "h.csv"}),
+        std::vector<const char*>{"--headless", "--csv", "h.csv"},
+        std::vector<const char*>{"--renderer", "opengl"}, std::vector<const char*>{"--renderer"},
+        std::vector<const char*>{"--headless", "--time-start"}),
     // Names made of the arguments' letters and digits, so a failure says which case it was.
     [](const ::testing::TestParamInfo<std::vector<const char*>>& param) {
         std::string name;

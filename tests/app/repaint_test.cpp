@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](Harness& h) {
                 game::ConstManager& resources =
                     *game::GameManager::Instance(*h.World().ActiveScene())->variable;
-                resources.LevelList(0)[0] = 4;
+                resources.SetFurnitureLevel(0, 0, 4);
                 h.Find("World/Tower/Rooms/1#101").GetComponent<game::RoomState>()->ShowFurniture();
             },
             20},

@@ -27,8 +27,8 @@ namespace {
 using testing_support::PngImage;
 using testing_support::ReadPng;
 
-// The main scene shows after about 6.8 s at 60 frames a second (1 s, 286 bar steps of a
-// frame each, then 1 s at 100 %); 9 s leaves margin.
+// The main scene shows after about 4.9 s (1 s, 2.9 s of filling bar, then 1 s at 100 %); 9 s
+// leaves margin.
 constexpr double kMainSceneAt = 9;
 constexpr int kDayGameTime = 10 * 3600;    // 10:00
 constexpr int kNightGameTime = 22 * 3600;  // 22:00, well inside the night (19:30 to 06:00)

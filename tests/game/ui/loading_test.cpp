@@ -86,63 +86,53 @@ protected:
     Harness harness;
 };
 
-// At 60 frames a second every 0.01 s wait of the bar ends on the next frame, so each frame
-// after the first second is one step of the bar.
-TEST_F(LoadingTest, BarClimbsInFixedStepsOfWholePercentsThenHoldsBeforeTheMainScene) {
+// The bar fills at 35 % a second of game time from one second after the start, whatever the
+// frame rate: full after 1 / 0.35 s, then the main scene a second later.
+constexpr double kBarSeconds = 1 / 0.35;
+
+class LoadingPaceTest : public LoadingTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(LoadingPaceTest, TheBarFillsByElapsedTimeAndTheMainSceneFollowsASecondAfter) {
     DeviceLocale locale("en_US.UTF-8");
+    const double frame = 1 / GetParam();
     StartLoading();
-    EXPECT_EQ(Percent(), "0%");
-    harness.StepRealSeconds(0.95);
+    harness.StepRealSeconds(0.95, frame);
     EXPECT_EQ(Percent(), "0%") << "the bar waits a second before it moves";
     EXPECT_FLOAT_EQ(Fill(), 0);
 
-    int guard = 0;
-    while (Fill() == 0 && ++guard < 30)
-        harness.StepFrames(1);
-    ASSERT_GT(Fill(), 0) << "the bar never started";
-
-    std::vector<std::string> labels;  // labels[k] is what step k + 1 shows
-    std::vector<float> fills;
-    while (labels.size() < 400) {
-        labels.push_back(Percent());
-        fills.push_back(Fill());
-        if (labels.back() == "100%") break;
-        harness.StepFrames(1);
-    }
-    ASSERT_EQ(labels.size(), 286u) << "the bar fills on its 286th step";
-    EXPECT_EQ(labels[0], "0%");
-    EXPECT_EQ(labels[284], "99%");
-    EXPECT_FLOAT_EQ(fills[285], 1) << "the 286th step overshoots and is capped";
+    // Frame by frame: the fill follows the clock and the label its whole percent.
+    double barStart = -1;
     int previous = 0;
-    for (std::size_t k = 0; k < labels.size(); ++k) {
-        ASSERT_TRUE(IsWholePercent(labels[k])) << "step " << k + 1 << ": " << labels[k];
-        const int shown = std::stoi(labels[k]);
-        EXPECT_TRUE(shown == previous || shown == previous + 1)
-            << "step " << k + 1 << " jumps from " << previous << " to " << shown;
+    while (Fill() < 1) {
+        harness.StepFrames(1, frame);
+        const double now = harness.World().GetTime().Now();
+        if (Fill() <= 0) continue;
+        if (barStart < 0) barStart = now - Fill() / 0.35;
+        ASSERT_NEAR(Fill(), std::min(1.0, 0.35 * (now - barStart)), 1e-4) << "at " << now << " s";
+        ASSERT_TRUE(IsWholePercent(Percent())) << Percent();
+        const int shown = std::stoi(Percent());
+        ASSERT_EQ(shown, static_cast<int>(Fill() * 100)) << "at " << now << " s";
+        ASSERT_GE(shown, previous) << "the bar goes back";
         previous = shown;
-        if (k < 285) {
-            EXPECT_NEAR(fills[k], 0.0035f * (k + 1), 1e-4) << "the bar's pace is fixed";
-            EXPECT_EQ(shown, static_cast<int>(fills[k] * 100)) << "step " << k + 1;
-        }
+        ASSERT_LT(now - barStart, kBarSeconds + 2 * frame) << "the bar is late";
     }
-
-    // The main scene is ready long before; it still waits one second at 100 %.
-    harness.StepRealSeconds(0.9);
-    EXPECT_EQ(ActiveSceneName(), "Loading") << "the full bar shows for a second";
+    const double full = harness.World().GetTime().Now();
+    // A second after the loading scene's first frame, which lasted testing_support::kFrame.
+    EXPECT_NEAR(barStart, 1 + testing_support::kFrame, 2 * frame) << "the bar starts a second in";
+    EXPECT_NEAR(full - barStart, kBarSeconds, 2 * frame) << "its length is its own, not frames'";
     EXPECT_EQ(Percent(), "100%");
-    harness.StepRealSeconds(0.2);
+
+    // The main scene is ready long before; it still waits a second at 100 %.
+    harness.StepRealSeconds(0.9, frame);
+    EXPECT_EQ(ActiveSceneName(), "Loading") << "the full bar shows for a second";
+    harness.StepRealSeconds(0.1 + 3 * frame, frame);
     EXPECT_EQ(ActiveSceneName(), "Main");
 }
 
-TEST_F(LoadingTest, AtAHundredFramesASecondTheMainSceneAppearsAfterAboutFiveSeconds) {
-    DeviceLocale locale("en_US.UTF-8");
-    StartLoading();
-    constexpr double kFrame = 0.01;
-    harness.StepRealSeconds(4.7, kFrame);
-    EXPECT_EQ(ActiveSceneName(), "Loading") << "1 s + 286 steps of 0.01 s + 1 s at 100 %";
-    harness.StepRealSeconds(0.5, kFrame);
-    EXPECT_EQ(ActiveSceneName(), "Main");
-}
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, LoadingPaceTest, ::testing::Values(30.0, 60.0, 144.0),
+                         [](const auto& param) {
+                             return std::to_string(static_cast<int>(param.param)) + "Hz";
+                         });
 
 struct LanguageCase {
     const char* locale;           // the device's

@@ -144,6 +144,7 @@ void SpriteLibrary::SetRenderer(SDL_Renderer* renderer, int width, int height) {
 
 void SpriteLibrary::BeginFrame() {
     ++frame_;
+    upgradesLeft_ = kUpgradesPerFrame;
     // A size missing from the last frame starts again from nothing.
     std::erase_if(settling_, [this](const auto& s) { return s.second.lastFrame < frame_ - 1; });
 }
@@ -214,8 +215,36 @@ SpriteLibrary::Entry* SpriteLibrary::Lookup(const Key& key) {
     return &it->second;
 }
 
+int SpriteLibrary::SteadyFrames(const Key& exactKey) {
+    if (frame_ == 0) return 0;
+    Settling& steady = settling_[exactKey];
+    if (steady.lastFrame != frame_) {
+        steady.frames = steady.lastFrame == frame_ - 1 ? steady.frames + 1 : 1;
+        steady.lastFrame = frame_;
+    }
+    return steady.frames;
+}
+
+SpriteLibrary::Entry* SpriteLibrary::Nearby(const Sprite& sprite, int width, int height) {
+    Entry* best = nullptr;
+    float bestDistance = 0;
+    for (Entry* entry : sprite.made) {
+        const float x = static_cast<float>(entry->sprite.width) / static_cast<float>(width);
+        const float y = static_cast<float>(entry->sprite.height) / static_cast<float>(height);
+        if (x < kNearSmallest || x > kNearLargest || y < kNearSmallest || y > kNearLargest)
+            continue;
+        const float distance = std::abs(std::log(x));
+        if (!best || distance < bestDistance) {
+            best = entry;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
     lastEntry_ = nullptr;
+    lastFinal_ = false;
     if (!renderer_ || width <= 0 || height <= 0) return {};
     Sprite* sprite = Find(name);
     if (!sprite) return {};
@@ -225,9 +254,11 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
     if (canSettle) {
         if (Entry* exact = Lookup(exactKey)) {
             lastEntry_ = exact;
+            lastFinal_ = true;
             return exact->sprite;
         }
     }
+    const int steady = SteadyFrames(exactKey);
     const Key gridKey{sprite, gridWidth, gridHeight, false};
     Entry* grid = Lookup(gridKey);
     if (!grid && deferring_) {
@@ -237,25 +268,33 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
         return {};
     }
     if (!grid) {
+        // A moving size makes do with a texture near it; a still one gets its own, a few a frame.
+        Entry* near = frame_ > 0 ? Nearby(*sprite, width, height) : nullptr;
+        const bool upgrade = steady >= kSettleFrames && upgradesLeft_ > 0;
+        if (near && !upgrade) {
+            MarkUsed(*near);
+            lastEntry_ = near;
+            return near->sprite;
+        }
+        if (near) --upgradesLeft_;
         Rasterise(gridKey, *sprite, name);
         grid = lastEntry_;
         if (!grid) return {};
     }
     lastEntry_ = grid;
     const SpriteTexture made = grid->sprite;
-    if (!canSettle || (made.width == width && made.height == height)) return made;
-    Settling& settling = settling_[exactKey];
-    if (settling.lastFrame != frame_) {
-        settling.frames = settling.lastFrame == frame_ - 1 ? settling.frames + 1 : 1;
-        settling.lastFrame = frame_;
+    if (!canSettle || (made.width == width && made.height == height)) {
+        lastFinal_ = true;
+        return made;
     }
-    if (settling.frames < kSettleFrames) return made;
+    if (steady < kSettleFrames) return made;
     settling_.erase(exactKey);
     const SpriteTexture exact = Resample(exactKey, made);
     if (!exact.texture) {
         lastEntry_ = grid;
         return made;
     }
+    lastFinal_ = true;
     // The grid texture only serves the next zoom now: first to go when the budget is tight.
     grid->lastUsed = 0;
     return exact;
@@ -269,14 +308,12 @@ SpriteTexture SpriteLibrary::Use(SpriteHandle& handle, std::string_view name, in
         return handle.texture;
     }
     const SpriteTexture texture = Get(name, width, height);
-    const bool settling = Settles(width, height);
     handle.texture = texture;
     handle.width = width;
     handle.height = height;
     handle.epoch = epoch_;
     handle.entry = lastEntry_;
-    handle.final = lastEntry_ != nullptr &&
-                   (!settling || (texture.width == width && texture.height == height));
+    handle.final = lastFinal_;
     return texture;
 }
 
@@ -383,12 +420,15 @@ SpriteTexture SpriteLibrary::Keep(const Key& key, const SpriteTexture& sprite) {
     const std::size_t bytes = static_cast<std::size_t>(sprite.width) * sprite.height * 4;
     Entry& entry = textures_[key];
     entry = Entry{sprite, bytes, frame_};
+    key.sprite->made.push_back(&entry);
     bytes_ += bytes;
     lastEntry_ = &entry;
+    Evict();  // what this frame has not used can go at once
     return sprite;
 }
 
 // Down to three quarters of the budget, so a cache at its limit does not evict every frame.
+// Only textures this frame has not used go: the frame's recorded list still names the others.
 void SpriteLibrary::Evict() {
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::int64_t, Key>> old;
@@ -402,6 +442,7 @@ void SpriteLibrary::Evict() {
         const auto it = textures_.find(key);
         bytes_ -= it->second.bytes;
         SDL_DestroyTexture(it->second.sprite.texture);
+        std::erase(key.sprite->made, &it->second);
         textures_.erase(it);
         ++epoch_;
     }
@@ -410,6 +451,8 @@ void SpriteLibrary::Evict() {
 void SpriteLibrary::Clear() {
     for (auto& [key, entry] : textures_)
         SDL_DestroyTexture(entry.sprite.texture);
+    for (auto& [name, sprite] : sprites_)
+        sprite.made.clear();
     textures_.clear();
     settling_.clear();
     bytes_ = 0;

@@ -2,16 +2,19 @@
 // SpriteLibrary: the game's SVG sprites by resource name ("room/shell" is
 // <root>/room/shell.svg), rasterised at the size they are drawn and cached as textures.
 //
-// Sizes: a size is rounded up to a geometric grid (steps of about 9%), so a zooming camera
-// rasterises a sprite only every few frames. On a software renderer a size asked for in
+// Sizes: a size is rounded up to a geometric grid (steps of about 9%) and rasterised. While a
+// size moves (a zoom), a texture the sprite already has within 0.8 to 1.5 times the size is
+// drawn scaled instead, so a zoom rasterises a sprite only every few steps; once a size has
+// been asked for kSettleFrames frames in a row its own is made, a few sprites a frame, so the
+// end of a zoom never stalls a frame. On a software renderer a size asked for in
 // kSettleFrames frames in a row also gets a texture of exactly that size, scaled once from the
 // grid one: SDL copies a texture several times faster when it need not scale it, and the
 // steady camera is the common case. A sprite is never rasterised larger than four outputs'
 // worth of pixels: bigger ones, such as the sky seen up close, are drawn scaled up.
 //
 // Memory: the textures' bytes are kept under a budget that follows the output's size; the
-// least recently used go first, at EndFrame only, so nothing a frame drew is destroyed before
-// that frame was replayed.
+// least recently used go first, and never one the frame being recorded has used, so nothing a
+// frame draws is destroyed before that frame was replayed.
 //
 // Pitfalls: a sprite that is missing or cannot be read draws nothing and is reported once on
 // stderr. A drawer keeps its texture in a SpriteHandle; the handle knows when to ask again.
@@ -99,7 +102,7 @@ public:
     // --- Frames ---
     // Starts a frame: the renderer calls it once per frame, so steady sizes can settle.
     void BeginFrame();
-    // Ends a frame: textures past the budget go, least recently used first, none used this frame.
+    // Ends a frame: textures past the budget go, least recently used first.
     void EndFrame() { Evict(); }
     // Rounds a requested pixel size up to the cache grid.
     static int QuantizeSize(float pixels);
@@ -112,6 +115,7 @@ public:
     }
 
 private:
+    struct Entry;
     // One sprite by name: what the manifest and its file say, read on first use.
     struct Sprite {
         enum class State { kUnread, kRead, kBroken };
@@ -120,9 +124,10 @@ private:
         SpriteInfo info;
         bool sized = false;  // info.size read from the file
         std::string svg;
+        std::vector<Entry*> made;  // its textures
     };
     struct Key {
-        const Sprite* sprite;
+        Sprite* sprite;
         int width;
         int height;
         bool exact;  // made by settling (its own key even where the grid size is the same)
@@ -136,7 +141,7 @@ private:
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;  // frame
     };
-    // An exact size not made yet: the frames in a row it was asked for, up to the last one.
+    // A size asked for: the frames in a row it was asked for, up to the last one.
     struct Settling {
         std::int64_t lastFrame = 0;
         int frames = 0;
@@ -154,6 +159,11 @@ private:
     void Refuse(Sprite& sprite, std::string_view name, const std::string& why);
     void LoadManifest();
     Entry* Lookup(const Key& key);
+    // Frames in a row a size has been asked for, this one included; 0 without frames.
+    int SteadyFrames(const Key& exactKey);
+    // A texture the sprite has that serves width × height while the size moves (a zoom):
+    // between kNearSmallest and kNearLargest of it, the closest one.
+    Entry* Nearby(const Sprite& sprite, int width, int height);
     SpriteTexture Rasterise(const Key& key, Sprite& sprite, std::string_view name);
     void MakeAhead(const Deferred& deferred);
     void MarkUsed(Entry& entry) { entry.lastUsed = frame_; }
@@ -182,13 +192,18 @@ private:
     bool settles_ = false;        // the renderer is a software one
     std::uint64_t epoch_ = 1;     // grows whenever a texture is destroyed
     Entry* lastEntry_ = nullptr;  // the entry Get last returned, for handles
+    bool lastFinal_ = false;      // and whether asking again would give the same
+    int upgradesLeft_ = 0;        // rasterisations this frame for sizes that stopped moving
     std::size_t bytes_ = 0;
     std::size_t budget_ = kMinimumBudget;
     bool budgetSet_ = false;  // by SetBudget: the output's size no longer changes it
 
     static constexpr std::size_t kMinimumBudget = std::size_t{32} << 20;
-    static constexpr std::size_t kBudgetOutputs = 12;  // outputs' worth of texture bytes
-    static constexpr long kLargestRasterOutputs = 4;   // outputs' worth of pixels in one raster
+    static constexpr std::size_t kBudgetOutputs = 8;  // outputs' worth of texture bytes
+    static constexpr long kLargestRasterOutputs = 4;  // outputs' worth of pixels in one raster
+    static constexpr float kNearSmallest = 0.8f;      // of the size asked for
+    static constexpr float kNearLargest = 1.5f;
+    static constexpr int kUpgradesPerFrame = 3;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -62,16 +64,30 @@ struct Screen {
     std::unique_ptr<engine::Renderer> renderer;
 };
 
-// Where two pictures differ: how many pixels, and the first one.
+// Where two pictures differ: how many pixels, and the first one. A copy stretched over more
+// than the largest raster (the sky seen up close) is repainted in cropped pieces that may
+// sample its gradient a level of colour apart; anything stale differs by far more.
 struct Difference {
     int pixels = 0;
     int x = -1, y = -1;
 };
 
+constexpr int kSamplingSlack = 2;  // levels of a colour channel
+
+int ChannelGap(Uint32 a, Uint32 b) {
+    int gap = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int x = static_cast<int>((a >> shift) & 0xFF),
+                  y = static_cast<int>((b >> shift) & 0xFF);
+        gap = std::max(gap, std::abs(x - y));
+    }
+    return gap;
+}
+
 Difference Compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
     Difference d;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i]) continue;
+        if (ChannelGap(a[i], b[i]) <= kSamplingSlack) continue;
         if (d.pixels++ == 0) {
             d.x = static_cast<int>(i % kWidth);
             d.y = static_cast<int>(i / kWidth);

@@ -296,7 +296,7 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
     }
     lastFinal_ = true;
     // The grid texture only serves the next zoom now: first to go when the budget is tight.
-    grid->lastUsed = 0;
+    grid->superseded = true;
     return exact;
 }
 
@@ -431,13 +431,21 @@ SpriteTexture SpriteLibrary::Keep(const Key& key, const SpriteTexture& sprite) {
 // Only textures this frame has not used go: the frame's recorded list still names the others.
 void SpriteLibrary::Evict() {
     if (bytes_ <= budget_) return;
-    std::vector<std::pair<std::int64_t, Key>> old;
+    struct Candidate {
+        bool superseded;
+        std::int64_t lastUsed;
+        Key key;
+    };
+    std::vector<Candidate> old;
     for (const auto& [key, entry] : textures_) {
-        if (entry.lastUsed < frame_) old.emplace_back(entry.lastUsed, key);
+        if (entry.lastUsed < frame_) old.push_back({entry.superseded, entry.lastUsed, key});
     }
-    std::sort(old.begin(), old.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [used, key] : old) {
+    std::sort(old.begin(), old.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.superseded != b.superseded) return a.superseded;
+        return a.lastUsed < b.lastUsed;
+    });
+    for (const Candidate& candidate : old) {
+        const Key& key = candidate.key;
         if (bytes_ <= budget_ / 4 * 3) break;
         const auto it = textures_.find(key);
         bytes_ -= it->second.bytes;

@@ -140,6 +140,7 @@ private:
         SpriteTexture sprite;
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;  // frame
+        bool superseded = false;    // a grid texture whose size has its exact one: first to go
     };
     // A size asked for: the frames in a row it was asked for, up to the last one.
     struct Settling {

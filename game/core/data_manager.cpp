@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/content/content_reader.h"
+#include "engine/content/resource_name.h"
 #include "engine/platform/numbers.h"
 #include "game/core/content_ranges.h"
 #include "game/core/types.h"
@@ -137,6 +138,7 @@ struct NameListSpec {
     std::vector<std::string> DataManager::*member;
     const char* field;
     std::size_t minLength;
+    bool sprites = false;  // entries are sprite names
 };
 
 constexpr NameListSpec kNameLists[] = {
@@ -146,12 +148,12 @@ constexpr NameListSpec kNameLists[] = {
     {&DataManager::girlName_en, "girlName_en", 15},
     {&DataManager::unBuildTalk, "unBuildTalk", kLanguageCount},
     {&DataManager::unLineTalk, "unLineTalk", kLanguageCount},
-    {&DataManager::gourmetHead, "gourmetHead", 4},
-    {&DataManager::modelHead, "modelHead", 4},
-    {&DataManager::studentHead, "studentHead", 4},
-    {&DataManager::workerHead, "workerHead", 4},
-    {&DataManager::jobDetail, "jobDetail", 4},
-    {&DataManager::allTenant, "allTenant", 16},
+    {&DataManager::gourmetHead, "gourmetHead", 4, true},
+    {&DataManager::modelHead, "modelHead", 4, true},
+    {&DataManager::studentHead, "studentHead", 4, true},
+    {&DataManager::workerHead, "workerHead", 4, true},
+    {&DataManager::jobDetail, "jobDetail", 4, true},
+    {&DataManager::allTenant, "allTenant", 16, true},
 };
 
 using Problems = engine::ContentProblems;
@@ -163,6 +165,19 @@ std::string FieldName(const FamilySpec& family, int language) {
 
 std::string Indexed(const char* field, std::size_t index) {
     return std::string(field) + "[" + std::to_string(index) + "]";
+}
+
+// A sprite name the sprite library would refuse (one that climbs out of the content folder, say)
+// stops the start, as the content checker reports it.
+void CheckSpriteNames(const ContentReader& data, const char* field,
+                      const std::vector<std::string>& names, Problems& problems) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (auto problem = engine::ResourceNameProblem(names[i])) {
+            engine::CollectProblem(problems, [&] {
+                data.Fail(Indexed(field, i), "is not a sprite name: " + *problem);
+            });
+        }
+    }
 }
 
 // Each language is read on its own; the lengths are compared with the first one that read.
@@ -290,6 +305,7 @@ void ReadData(const ContentReader& data, DataManager& d, Problems& problems) {
     for (const auto& list : kNameLists) {
         engine::CollectProblem(
             problems, [&] { d.*(list.member) = data.StringArray(list.field, list.minLength); });
+        if (list.sprites) CheckSpriteNames(data, list.field, d.*(list.member), problems);
     }
     engine::CollectProblem(problems,
                            [&] { d.roomWaterPrice = data.Int("roomWaterPrice", kUnits); });

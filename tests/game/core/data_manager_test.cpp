@@ -79,6 +79,23 @@ TEST(DataManagerTest, LoadStopsAtTheFirstProblemAndTheCheckListsThemAll) {
     }
 }
 
+// The sprite library refuses such names and would draw nothing: the start refuses them first,
+// naming the entry, as the content checker does.
+TEST(DataManagerTest, SpriteNamesTheSpriteLibraryWouldRefuseStopTheStart) {
+    ContentCopy copy;
+    copy.Edit("Data.json", [](nlohmann::json& j) {
+        j["gourmetHead"][1] = "../../etc/passwd";
+        j["allTenant"][15] = "/tenant/figure_15";
+        j["jobDetail"][0] = "tenant/job gourmet";
+    });
+    const std::vector<std::string> expected{"gourmetHead[1]", "jobDetail[0]", "allTenant[15]"};
+    const auto problems = CheckDataManager(copy.Library());
+    EXPECT_EQ(Fields(problems), expected);
+    for (const auto& problem : problems)
+        EXPECT_NE(problem.Text().find("not a sprite name"), std::string::npos) << problem.Text();
+    EXPECT_THROW(LoadDataManager(copy.Library()), engine::ContentError);
+}
+
 // Every language's field is checked, not only the first bad one of a family.
 TEST(DataManagerTest, EveryBadLanguageOfAFamilyIsReported) {
     ContentCopy copy;

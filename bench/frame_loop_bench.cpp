@@ -1,10 +1,15 @@
 // The engine frame loop as a busy scene drives it: every mover has a looping tween, a repeating
-// timed callback and a routine parked on a long wait, against the same loop with nothing in it.
-// Budget: 0.3 ms per frame for 1,000 of each.
+// timed callback and a routine parked on a long wait, against the same loop with nothing in it;
+// and a scene of idle components (hidden, or with nothing to do each frame), which must cost
+// what an empty frame does. Budget: 0.3 ms per frame for 1,000 of each. Every run counts the
+// heap allocations a frame makes: a steady frame makes none.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -15,9 +20,34 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
+// Every allocation of the program, counted.
+std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// Steps frames for the benchmark and reports the allocations they made, per frame.
+template <class Step>
+void Run(benchmark::State& state, Step step) {
+    const long before = allocations.load();
+    for (auto _ : state)
+        step();
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
 
 // One mover: a repeating callback and a routine that waits far longer than the run.
 struct Busy : engine::Component {
@@ -82,8 +112,7 @@ void BM_FrameLoop(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Loop loop(count);
     const auto [ticksBefore, wokeBefore] = loop.Calls();
-    for (auto _ : state)
-        loop.world.Step(kFrame);
+    Run(state, [&] { loop.world.Step(kFrame); });
     const auto [ticksAfter, wokeAfter] = loop.Calls();
     // Everything must still be live, or the loaded loop measured less than it claims.
     if (loop.tweens.ActiveCount() != count ||
@@ -99,6 +128,41 @@ void BM_FrameLoop(benchmark::State& state) {
     state.counters["routine_wakes"] = static_cast<double>(wokeAfter - wokeBefore);
 }
 BENCHMARK(BM_FrameLoop)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A component with every update hook of its own, as a game component that sits on a page.
+struct Watcher : engine::Component {
+    std::int64_t calls = 0;
+    void Update() override { ++calls; }
+    void FixedUpdate() override { ++calls; }
+    void LateUpdate() override { ++calls; }
+};
+
+// Half of them on pages never shown, half shown once and hidden again.
+void BM_IdleComponents(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::World world;
+    engine::Scene& scene = world.CreateScene("Bench");
+    world.ActivateScene(scene);
+    engine::Node& never = scene.Root().AddChild("NeverShown");
+    never.SetActive(false);
+    engine::Node& once = scene.Root().AddChild("ShownOnce");
+    std::vector<Watcher*> watchers;
+    for (int i = 0; i < count; ++i) {
+        engine::Node& page = i % 2 == 0 ? never : once;
+        watchers.push_back(&page.AddChild("Row").AddComponent<Watcher>());
+    }
+    for (int i = 0; i < 3; ++i)
+        world.Step(kFrame);
+    once.SetActive(false);
+    world.Step(kFrame);
+    Run(state, [&] { world.Step(kFrame); });
+    std::int64_t calls = 0;
+    for (const Watcher* w : watchers)
+        calls += w->calls;
+    state.counters["update_calls"] = static_cast<double>(calls);  // all before the timing
+    state.counters["in_passes"] = static_cast<double>(world.PassSize(engine::UpdatePass::kUpdate));
+}
+BENCHMARK(BM_IdleComponents)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

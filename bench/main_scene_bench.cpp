@@ -47,7 +47,7 @@ bool PrepareTower(const std::filesystem::path& dir, std::string& error) {
         error = "cannot read the full-tower fixture";
         return false;
     }
-    auto store = engine::Store::Open(dir);
+    auto store = engine::Store::Open(dir, error);
     return store && engine::ImportFixture(*store, fixture, error);
 }
 

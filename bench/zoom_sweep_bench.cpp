@@ -57,7 +57,7 @@ void BM_ZoomSweep(benchmark::State& state) {
     std::string error;
     {
         std::ifstream in(TOWER_SOURCE_DIR "/tests/fixtures/full_tower.json");
-        auto store = engine::Store::Open(dir);
+        auto store = engine::Store::Open(dir, error);
         if (!store || !engine::ImportFixture(*store, nlohmann::json::parse(in), error)) {
             state.SkipWithError(("cannot prepare the tower: " + error).c_str());
             return;

@@ -109,6 +109,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Reset() {
     shown_ = nullptr;
+    rested_ = false;
     values_.clear();
     state_ = -1;
     if (!controller_ || controller_->States().empty()) return;
@@ -127,6 +128,7 @@ int Animator::Param(std::string_view name, bool trigger) const {
 bool Animator::SetInteger(std::string_view name, int value) {
     const int i = Param(name, false);
     if (i < 0 || values_.empty()) return false;
+    if (values_[i] != value) rested_ = false;
     values_[i] = value;
     return true;
 }
@@ -140,6 +142,7 @@ bool Animator::SetTrigger(std::string_view name) {
     const int i = Param(name, true);
     if (i < 0 || values_.empty()) return false;
     values_[i] = 1;
+    rested_ = false;
     return true;
 }
 
@@ -147,6 +150,7 @@ bool Animator::ResetTrigger(std::string_view name) {
     const int i = Param(name, true);
     if (i < 0 || values_.empty()) return false;
     values_[i] = 0;
+    rested_ = false;
     return true;
 }
 
@@ -178,7 +182,11 @@ void Animator::LateUpdate() {
 void Animator::Advance(float dt) {
     if (state_ < 0) return;
     time_ += std::max(0.f, dt);
-    if (!ended_ && !Clip().loop && time_ >= Clip().Length()) {
+    if (!pastEnd_ && time_ >= length_) {
+        pastEnd_ = true;
+        rested_ = false;  // transitions waiting for the clip's end may hold now
+    }
+    if (!ended_ && !clip_->loop && time_ >= length_) {
         ended_ = true;
         if (!Clip().endMessage.empty()) {
             // The message may hide the node (which resets us) or destroy it.
@@ -188,13 +196,15 @@ void Animator::Advance(float dt) {
             if (!self || !IsActiveAndEnabled() || state_ < 0) return;
         }
     }
-    TakeTransition();
-    ShowFrame();
+    // Nothing a transition tests changed since none held: no need to try them again.
+    if (!rested_) rested_ = !TakeTransition();
+    // The shown frame changes only when time × frames per second passes a whole number.
+    if (time_ * std::max(0.f, clip_->framesPerSecond) >= nextFrame_) ShowFrame();
 }
 
 bool Animator::Holds(const AnimatorController::Transition& t) const {
     if (t.from == -1 && t.to == state_ && !t.waitsForTrigger) return false;
-    if (t.atClipEnd && time_ < Clip().Length()) return false;
+    if (t.atClipEnd && time_ < length_) return false;
     for (const auto& c : t.conditions) {
         const int v = values_[c.parameter];
         switch (c.kind) {
@@ -226,13 +236,19 @@ bool Animator::TakeTransition() {
 
 void Animator::Enter(int state) {
     state_ = state;
+    clip_ = &controller_->States()[state].clip;
+    length_ = clip_->Length();
     time_ = 0;
     ended_ = false;
+    pastEnd_ = false;
+    rested_ = false;
     ShowFrame();
 }
 
 void Animator::ShowFrame() {
     if (state_ < 0 || Clip().frames.empty()) return;
+    const float unwrapped = std::floor(time_ * std::max(0.f, clip_->framesPerSecond));
+    nextFrame_ = unwrapped + 1;
     const std::string& frame = Clip().frames[FrameIndex()];
     if (&frame == shown_) return;
     shown_ = &frame;

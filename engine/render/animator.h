@@ -170,7 +170,12 @@ private:
     std::vector<int> values_;  // per parameter: integer value, or 1 for a set trigger
     int state_ = -1;
     float time_ = 0;
-    bool ended_ = false;                  // the end message of this state was sent
+    bool ended_ = false;                   // the end message of this state was sent
+    bool pastEnd_ = false;                 // the state's clip has played through
+    const AnimationClip* clip_ = nullptr;  // the state's, and its length
+    float length_ = 0;
+    float nextFrame_ = 0;  // time × frames per second at which the shown frame changes
+    bool rested_ = false;  // no transition held, and nothing they test changed
     const std::string* shown_ = nullptr;  // frame last written, to skip rewriting it
 };
 

@@ -19,9 +19,9 @@ bool MayShow(const ScreenQuad& quad, const DrawContext& ctx) {
 
 }  // namespace
 
-void SpriteRenderer::SetSprite(std::string sprite) {
+void SpriteRenderer::SetSprite(std::string_view sprite) {
     if (sprite == sprite_) return;
-    sprite_ = std::move(sprite);
+    sprite_.assign(sprite);
     info_ = nullptr;
     texture_ = {};
 }

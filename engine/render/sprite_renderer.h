@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/world_drawable.h"
@@ -23,7 +24,7 @@ public:
     explicit SpriteRenderer(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite);
+    void SetSprite(std::string_view sprite);  // copies only when it changes
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }

@@ -42,7 +42,7 @@ void Component::TouchStructure() {
 
 void Component::PausePass(UpdatePass pass) {
     pausedPasses_ |= Bit(pass);
-    GetWorld().PassOf(pass).MarkStale();
+    if (listedPasses_ & Bit(pass)) GetWorld().PassOf(pass).MarkStale();
 }
 
 void Component::ResumePass(UpdatePass pass) {

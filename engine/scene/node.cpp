@@ -237,6 +237,7 @@ Vec3 Node::TransformPoint(Vec3 local) const {
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = Rotated(-rotation_, p - LocalPosition());
+    if (scale_.x == 1 && scale_.y == 1 && scale_.z == 1) return p;  // most nodes
     return {p.x * SafeInverse(scale_.x), p.y * SafeInverse(scale_.y), p.z * SafeInverse(scale_.z)};
 }
 
@@ -293,7 +294,7 @@ engine::Rect Node::LocalRect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-std::vector<Vec3> Node::WorldCorners() const {
+std::array<Vec3, 4> Node::WorldCorners() const {
     const engine::Rect r = LocalRect();
     return {TransformPoint({r.x, r.y}), TransformPoint({r.x, r.y + r.height}),
             TransformPoint({r.x + r.width, r.y + r.height}), TransformPoint({r.x + r.width, r.y})};

@@ -10,6 +10,7 @@
 //   the node or its components reads empty once it is destroyed: at once for
 //   DestroyImmediate(), from the end of the frame for Destroy().
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +84,7 @@ public:
     Vec2 RectSize() const;           // actual size after anchoring
     engine::Rect LocalRect() const;  // own rectangle in own local space
     // Four world corners: lower left, upper left, upper right, lower right.
-    std::vector<Vec3> WorldCorners() const;
+    std::array<Vec3, 4> WorldCorners() const;
 
     // --- Components ---
     template <class T, class... Args>

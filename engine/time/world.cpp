@@ -99,9 +99,11 @@ void World::JoinPasses(Component& c) {
     }
 }
 
-void World::MarkPassesStale() {
-    for (PassList& pass : passes_)
-        pass.MarkStale();
+// Only the lists that hold c have anything to sweep.
+void World::MarkPassesStale(const Component& c) {
+    for (UpdatePass pass : {UpdatePass::kFixed, UpdatePass::kUpdate, UpdatePass::kLate}) {
+        if (c.listedPasses_ & Component::Bit(pass)) PassOf(pass).MarkStale();
+    }
 }
 
 void World::FlushDestroys() {
@@ -225,7 +227,7 @@ void World::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     TouchStructure();
-    MarkPassesStale();
+    MarkPassesStale(c);
     c.OnDisable();
 }
 

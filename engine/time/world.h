@@ -114,8 +114,8 @@ private:
     void RunStartAndUpdate();
     void RunLateUpdate();
     PassList& PassOf(UpdatePass pass) { return passes_[static_cast<int>(pass)]; }
-    void JoinPasses(Component& c);  // every pass c belongs to
-    void MarkPassesStale();         // c may have left some
+    void JoinPasses(Component& c);             // every pass c belongs to
+    void MarkPassesStale(const Component& c);  // c may have left the lists that hold it
     void FlushDestroys();
 
     Services services_;

@@ -89,9 +89,9 @@ void Image::SetNativeSize() {
     }
 }
 
-void Image::SetSprite(std::string sprite) {
+void Image::SetSprite(std::string_view sprite) {
     if (sprite == sprite_) return;
-    sprite_ = std::move(sprite);
+    sprite_.assign(sprite);
     info_ = nullptr;
     texture_ = {};
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/render/sprite_library.h"
 #include "engine/ui/graphic.h"
@@ -22,7 +23,7 @@ public:
     explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite);
+    void SetSprite(std::string_view sprite);  // copies only when it changes
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
     FillMethod GetFillMethod() const { return fillMethod_; }

@@ -6,13 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <utility>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -20,34 +18,9 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
-// Every allocation of the program, counted.
-std::atomic<long> allocations{0};
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// Steps frames for the benchmark and reports the allocations they made, per frame.
-template <class Step>
-void Run(benchmark::State& state, Step step) {
-    const long before = allocations.load();
-    for (auto _ : state)
-        step();
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
 
 // One mover: a repeating callback and a routine that waits far longer than the run.
 struct Busy : engine::Component {
@@ -112,7 +85,7 @@ void BM_FrameLoop(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Loop loop(count);
     const auto [ticksBefore, wokeBefore] = loop.Calls();
-    Run(state, [&] { loop.world.Step(kFrame); });
+    RunCountingAllocations(state, [&] { loop.world.Step(kFrame); });
     const auto [ticksAfter, wokeAfter] = loop.Calls();
     // Everything must still be live, or the loaded loop measured less than it claims.
     if (loop.tweens.ActiveCount() != count ||
@@ -155,7 +128,7 @@ void BM_IdleComponents(benchmark::State& state) {
         world.Step(kFrame);
     once.SetActive(false);
     world.Step(kFrame);
-    Run(state, [&] { world.Step(kFrame); });
+    RunCountingAllocations(state, [&] { world.Step(kFrame); });
     std::int64_t calls = 0;
     for (const Watcher* w : watchers)
         calls += w->calls;

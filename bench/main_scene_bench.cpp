@@ -1,8 +1,10 @@
 // The real main scene drawn offscreen by the software renderer, on the full tower (24 rooms
 // built, furnished and let): a still frame, where nothing changed since the last one, and a
 // frame where 24 figures walk along the street and through the rooms. Until the tenants have
-// sprites of their own the walkers are tenant portraits at a figure's size.
-// Targets: still 1 ms at 540 × 960 and 3 ms at 1080 × 1920; walking 4 ms and 10 ms.
+// sprites of their own the walkers are tenant portraits at a figure's size. A third run plays:
+// each frame steps the game a sixtieth of a second (its clock, timetable and store) and draws.
+// Targets: still 1 ms at 540 × 960 and 3 ms at 1080 × 1920; walking 4 ms and 10 ms. Every run
+// counts the heap allocations a frame makes.
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "app/game_services.h"
+#include "bench/allocation_count.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -98,6 +101,10 @@ public:
 
     bool Ready() const { return world_ != nullptr; }
     void Render() { renderer_->Render(*world_); }
+    void Play() {
+        world_->Step(kFrame);
+        Render();
+    }
     void Walk() {
         for (Walker& w : walkers_) {
             engine::Vec3 p = w.node->LocalPosition();
@@ -152,33 +159,39 @@ private:
     std::vector<Walker> walkers_;
 };
 
-enum Motion { kStill = 0, kWalking = 1 };
+enum Motion { kStill = 0, kWalking = 1, kPlaying = 2 };
 
 void BM_MainScene(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    const bool walking = state.range(2) == kWalking;
+    const auto motion = static_cast<Motion>(state.range(2));
     std::string error;
     MainScene scene(width, height, error);
     if (!scene.Ready()) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (auto _ : state) {
-        if (walking) scene.Walk();
-        scene.Render();
-    }
+    RunCountingAllocations(state, [&] {
+        if (motion == kWalking) scene.Walk();
+        if (motion == kPlaying) {
+            scene.Play();
+        } else {
+            scene.Render();
+        }
+    });
     state.counters["sprite_MB"] = scene.SpriteMegabytes();
     state.counters["repainted_px"] = static_cast<double>(scene.Repainted().Area());
     state.counters["repaint_rects"] = static_cast<double>(scene.Repainted().Rects().size());
     state.counters["commands"] = static_cast<double>(scene.Commands());
 }
 BENCHMARK(BM_MainScene)
-    ->ArgNames({"width", "height", "walking"})
+    ->ArgNames({"width", "height", "motion"})
     ->Args({540, 960, kStill})
     ->Args({540, 960, kWalking})
+    ->Args({540, 960, kPlaying})
     ->Args({1080, 1920, kStill})
     ->Args({1080, 1920, kWalking})
+    ->Args({1080, 1920, kPlaying})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

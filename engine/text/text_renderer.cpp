@@ -81,7 +81,14 @@ void TextRenderer::Draw(SDL_Renderer* renderer, const TextLayout& layout,
             if (alpha == 0 || IsBlank(run.text)) continue;
             const Uint32 rgb =
                 (Uint32{run.color.r} << 16) | (Uint32{run.color.g} << 8) | Uint32{run.color.b};
-            TextCacheKey key{run.face, run.pixelSize, run.bold, run.direction, run.text, rgb};
+            // Filled in place, so a steady label copies no string per frame.
+            TextCacheKey& key = key_;
+            key.face = run.face;
+            key.pixelSize = run.pixelSize;
+            key.bold = run.bold;
+            key.direction = run.direction;
+            key.text = run.text;
+            key.rgb = rgb;
             SDL_Color mod = tint;
             if (!cache_.Contains(key) && !seenLastFrame_.contains(key)) {
                 // Not steady yet: the white texture, coloured at draw time.

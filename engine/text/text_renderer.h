@@ -55,6 +55,7 @@ private:
     TextCache cache_;
     // Colours not yet baked, by the frame they were drawn in.
     std::unordered_set<TextCacheKey, TextCacheKeyHash> seenLastFrame_, seenThisFrame_;
+    TextCacheKey key_;  // the run being drawn
 };
 
 }  // namespace engine

@@ -46,12 +46,13 @@ VerticalAlign VerticalOf(TextAnchor a) {
 
 }  // namespace
 
-LayoutRequest Text::Request(float scale) const {
-    LayoutRequest request;
+const LayoutRequest& Text::Request(float scale) const {
+    // Filled in place: its strings keep their storage, so drawing a label allocates nothing.
+    static const LayoutRequest kDefault;
+    LayoutRequest& request = request_;
     request.text = text_;
-    if (const Localization* l = GetServices().localization; l && !l->Language().empty()) {
-        request.language = l->Language();
-    }
+    const Localization* l = GetServices().localization;
+    request.language = l && !l->Language().empty() ? l->Language() : kDefault.language;
     request.fontSize = fontSize_;
     request.color = ToSdl(GetColor().WithAlpha(1));
     request.bold = bold_;

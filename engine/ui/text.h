@@ -56,7 +56,8 @@ public:
     void DrawGraphic(const DrawContext& ctx) override;
 
 private:
-    LayoutRequest Request(float scale) const;
+    // The request for the layout at scale; valid until the next call.
+    const LayoutRequest& Request(float scale) const;
 
     std::string text_;
     int fontSize_ = 40;
@@ -67,6 +68,7 @@ private:
     int maxSize_ = 40;
     bool bold_ = false;
     float lineSpacing_ = 1;
+    mutable LayoutRequest request_;  // the last request, its strings reused by the next
 };
 
 }  // namespace engine

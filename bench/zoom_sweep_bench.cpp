@@ -1,8 +1,9 @@
 // Memory through a zoom: the real main scene on the full tower, drawn offscreen by the software
 // renderer while the camera zooms from closest to farthest and back, ten times, a frame at a
-// time as a pinch would. Reported: the process's peak resident memory, the sprite textures
-// kept at the end and the longest frame. Targets: 150 MB at 540 x 960, 250 MB at 1080 x 1920.
-// Peak memory only grows within a process, so the sizes run smallest first; run one size alone
+// time as a pinch would, after gliding there from the opening view. Reported: the process's peak
+// resident memory, the sprite textures kept at the end and the longest frame. Targets: 150 MB at
+// 540 x 960, 250 MB at 1080 x 1920. Peak memory only grows within a process, so the sizes run
+// smallest first; run one size alone
 // (--benchmark_filter) for its own figure.
 
 #include <SDL2/SDL.h>
@@ -95,6 +96,10 @@ void BM_ZoomSweep(benchmark::State& state) {
         };
         for (int i = 0; i < 60; ++i)
             frame(camera->OrthographicSize());
+        // A pinch reaches the closest zoom gradually: so does the sweep, before it is timed.
+        const float opening = camera->OrthographicSize();
+        for (int i = 1; i <= kFramesPerWay; ++i)
+            frame(opening + (kClosest - opening) * static_cast<float>(i) / kFramesPerWay);
         state.counters["start_rss_MB"] = PeakMegabytes();
         longest = 0;
         for (auto _ : state) {

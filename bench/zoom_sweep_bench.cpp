@@ -3,8 +3,7 @@
 // time as a pinch would, after gliding there from the opening view. Reported: the process's peak
 // resident memory, the sprite textures kept at the end and the longest frame. Targets: 150 MB at
 // 540 x 960, 250 MB at 1080 x 1920. Peak memory only grows within a process, so the sizes run
-// smallest first; run one size alone
-// (--benchmark_filter) for its own figure.
+// smallest first; run one size alone (--benchmark_filter) for its own figure.
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>

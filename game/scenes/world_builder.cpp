@@ -9,6 +9,7 @@
 #include "game/clock/turn_night.h"
 #include "game/core/data_manager.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/room_layout.h"
 
 namespace game {
 
@@ -124,11 +125,13 @@ void BuildCamera(MainSceneContext& ctx, engine::Node& world) {
         move.buildPos.emplace_back(&anchor);
     }
     engine::Node& rooms = anchors.AddChild("Rooms");
+    // The room panel covers the lower half of the close-up: a room's view looks from below
+    // it, so the room shows in the space between the resource bar and the panel.
+    constexpr float kRoomViewDrop = 7;
     for (int room = 0; room < kRoomCount; ++room) {
         engine::Node& anchor = rooms.AddChild("Room" + std::to_string(room));
-        const float x = room % 2 == 0 ? -4.5f : 4.5f;
-        anchor.SetLocalPosition(
-            {x, kFirstFloor + kFloorHeight * (room / 2) + kFloorHeight / 2 - 1.5f, -10});
+        const engine::Vec3 centre = layout::RoomPosition(room);
+        anchor.SetLocalPosition({centre.x, centre.y - kRoomViewDrop, -10});
         move.roomPos.emplace_back(&anchor);
     }
     ctx.cameraMove = &move;

@@ -61,7 +61,8 @@ void SatisfyPanel::CalculateSatisfy() {
         clock->satisfyCount = bonus;
         clock->satisfyNum = bonus ? satisfyNum : 0;
     }
-    SetLabel(nowRentText, bonus ? engine::FormatShortest(nowRent - kBonusFrom) + "%" : "0%");
+    // The label shows the share of the rent the hourly payout adds, so it is what is paid.
+    SetLabel(nowRentText, bonus ? engine::FormatShortest(nowRent) + "%" : "0%");
 }
 
 void SatisfyPanel::OnDisable() {

@@ -2,7 +2,7 @@
 // SatisfyPanel: the satisfaction page and the rating behind it. The rating is the share of good
 // opinions among all recorded ones, shown as a percentage and a bar. Above 50 % it earns a
 // bonus: the panel tells the clock to add the rating's fraction of the rent to every hourly
-// payout, and shows the part above 50 as the bonus label. It is recomputed after every
+// payout, and shows that share as the bonus label. It is recomputed after every
 // recorded opinion, whenever the page is shown and once when the clock starts. Hiding the page
 // clears the hint that new opinions raise.
 
@@ -31,7 +31,7 @@ public:
     void Refill() override { CalculateSatisfy(); }
     void CheckWiring(WiringCheck& check) const override;
 
-    engine::Ref<engine::Text> nowRentText;     // the bonus: the rating minus 50, or "0%"
+    engine::Ref<engine::Text> nowRentText;     // the bonus: the share of the rent paid, or "0%"
     engine::Ref<engine::Text> acceptCommon;    // good opinions
     engine::Ref<engine::Text> nowSatisfyNum;   // the rating
     engine::Ref<engine::Text> goodCommonText;  // good opinions, a second place

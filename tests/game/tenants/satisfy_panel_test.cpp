@@ -61,7 +61,7 @@ protected:
 };
 
 // The rating is the share of good opinions, rounded to two decimals half to even; above 50 %
-// it pays its fraction of the rent and shows the part above 50 as the bonus.
+// it pays its fraction of the rent, and the bonus label shows that fraction.
 TEST_F(SatisfactionTest, TheRatingFromTheTwoCounters) {
     struct Case {
         int good, all;
@@ -71,13 +71,13 @@ TEST_F(SatisfactionTest, TheRatingFromTheTwoCounters) {
         bool pays;
     };
     const Case cases[] = {
-        {0, 0, "0%", "0%", 0, false},         // no opinions yet
-        {0, 5, "0%", "0%", 0, false},         // no division needed
-        {2, 3, "67%", "17%", 0.67f, true},    //
-        {1, 8, "12%", "0%", 0.12f, false},    // 0.125 rounds to the even 0.12
-        {50, 100, "50%", "0%", 0.5f, false},  // exactly half pays nothing
-        {51, 100, "51%", "1%", 0.51f, true},  //
-        {9, 5, "100%", "50%", 1, true},       // a damaged store: no more good than all
+        {0, 0, "0%", "0%", 0, false},          // no opinions yet
+        {0, 5, "0%", "0%", 0, false},          // no division needed
+        {2, 3, "67%", "67%", 0.67f, true},     //
+        {1, 8, "12%", "0%", 0.12f, false},     // 0.125 rounds to the even 0.12
+        {50, 100, "50%", "0%", 0.5f, false},   // exactly half pays nothing
+        {51, 100, "51%", "51%", 0.51f, true},  //
+        {9, 5, "100%", "100%", 1, true},       // a damaged store: no more good than all
     };
     Start();
     for (const Case& c : cases) {

@@ -83,6 +83,12 @@ enum class PanelName {
 };
 inline constexpr int kPanelCount = 15;
 
+// The check-in page is left only by signing: its candidate was paid for, and leaving it
+// unsigned would lose the fee and, on a new game, the coins for any other tenant.
+inline constexpr bool ClosedByHand(PanelName page) {
+    return page != PanelName::checkIn;
+}
+
 // The purpose of a rewarded advert.
 enum class RewardAdType {
     Recruit = 0,

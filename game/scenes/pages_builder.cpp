@@ -49,8 +49,10 @@ engine::Node& BuildPage(MainSceneContext& ctx, PanelName page, const std::string
                 "ui/panel_header", true);
     Localized(ribbon.GetNode(), "Text", Fill(110, 30, 110, 24), titleKey, 52, kWhite);
     CanvasControll* controller = ctx.canvas;
-    IconButton(board.GetNode(), "Close", At({1, 1}, {-44, -44}, {96, 96}), "ui/button_close",
-               [controller, page] { controller->PagePanel(page, false); });
+    if (ClosedByHand(page)) {
+        IconButton(board.GetNode(), "Close", At({1, 1}, {-44, -44}, {96, 96}), "ui/button_close",
+                   [controller, page] { controller->PagePanel(page, false); });
+    }
     node.SetActive(false);
     ctx.canvas->pages[index] = &node;
     ctx.canvas->pageBg[index] = &bg;

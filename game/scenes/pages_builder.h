@@ -20,7 +20,8 @@ class AllBuildUi;
 struct MainSceneContext;
 
 // Makes the page `name`, registers it with the panel controller and the clock, and returns
-// its board (centred, `boardSize` reference units) to fill.
+// its board (centred, `boardSize` reference units) to fill. The board has a close button
+// unless the page is left only by its own action (ClosedByHand).
 engine::Node& BuildPage(MainSceneContext& ctx, PanelName page, const std::string& titleKey,
                         engine::Vec2 boardSize);
 

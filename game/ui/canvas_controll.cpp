@@ -395,7 +395,12 @@ bool CanvasControll::CloseTopPanel() {
         if (top.isPage) {
             const engine::Node* page = pages[top.index].Get();
             if (!page || !page->ActiveSelf()) continue;
-            PagePanel(static_cast<PanelName>(top.index), false);
+            const auto name = static_cast<PanelName>(top.index);
+            if (ClosedByHand(name)) {
+                PagePanel(name, false);
+            } else {
+                openOrder_.push_back(top);  // stays on top, open
+            }
             return true;
         }
         const engine::Node* node = namedPanels[top.index].Get();

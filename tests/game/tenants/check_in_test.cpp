@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "game/building/camera_move.h"
 #include "game/core/room_detail.h"
@@ -146,6 +147,27 @@ TEST_F(CheckInTest, TheFirstWorkerMovesTheTwoCountersFromTheirDefaults) {
     Canvas().RecruitPanel(true);
     RecruitPage().SelectRange(3);
     EXPECT_EQ(RecruitPage().recruitPrice, Data().recruitPrice[3] + 2 * Data().recruitPriceStep);
+}
+
+// The candidate was paid for: the page has no close button and Escape leaves it open (with
+// a new game's 200 coins, a lost fee left nothing to recruit anyone else with).
+TEST_F(CheckInTest, ThePaidCandidateIsLeftOnlyBySigning) {
+    ReachCheckIn(0);
+    engine::Node& board = harness.Find(kCheckInBoard);
+    EXPECT_EQ(board.Find("Close"), nullptr);
+    const Candidate shown = CheckInPage().ShownCandidate();
+    for (const bool down : {true, false}) {
+        harness.Input().BeginFrame();
+        harness.Input().InjectKey(engine::Key::kEscape, down);
+        harness.StepFrames(1);
+    }
+    harness.StepRealSeconds(0.6);
+    ASSERT_TRUE(PageOpen(PanelName::checkIn));
+    EXPECT_EQ(CheckInPage().ShownCandidate().name, shown.name) << "the same candidate waits";
+    harness.Tap(InCheckIn("Sign"));
+    harness.StepRealSeconds(0.6);
+    EXPECT_FALSE(PageOpen(PanelName::checkIn));
+    EXPECT_EQ(StoredState(1), 4);
 }
 
 // The page is reached only from a built, empty room, but the contract checks it itself: a

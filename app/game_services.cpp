@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/platform/memory.h"
 #include "engine/ui/event_system.h"
 
 namespace app {
@@ -36,6 +37,7 @@ GameServices::~GameServices() = default;
 
 std::unique_ptr<GameServices> GameServices::Create(const ServiceOptions& options,
                                                    std::string& error) {
+    engine::ReturnLargeBlocksWhenFreed();  // rasters come and go during a zoom
     std::unique_ptr<GameServices> services(new GameServices(options));
     engine::StoreOptions storeOptions;
     storeOptions.clock = services->clock_.get();

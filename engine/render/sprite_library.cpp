@@ -1,7 +1,5 @@
 #include "engine/render/sprite_library.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -144,7 +142,8 @@ void SpriteLibrary::SetRenderer(SDL_Renderer* renderer, int width, int height) {
 
 void SpriteLibrary::BeginFrame() {
     ++frame_;
-    upgradesLeft_ = kUpgradesPerFrame;
+    rasterTimeLeft_ = rasterTime_;
+    CollectRasters();
     // A size missing from the last frame starts again from nothing.
     std::erase_if(settling_, [this](const auto& s) { return s.second.lastFrame < frame_ - 1; });
 }
@@ -225,21 +224,24 @@ int SpriteLibrary::SteadyFrames(const Key& exactKey) {
     return steady.frames;
 }
 
-SpriteLibrary::Entry* SpriteLibrary::Nearby(const Sprite& sprite, int width, int height) {
+SpriteLibrary::Entry* SpriteLibrary::Closest(const Sprite& sprite, int width) {
     Entry* best = nullptr;
     float bestDistance = 0;
     for (Entry* entry : sprite.made) {
-        const float x = static_cast<float>(entry->sprite.width) / static_cast<float>(width);
-        const float y = static_cast<float>(entry->sprite.height) / static_cast<float>(height);
-        if (x < kNearSmallest || x > kNearLargest || y < kNearSmallest || y > kNearLargest)
-            continue;
-        const float distance = std::abs(std::log(x));
+        const float distance =
+            std::abs(std::log(static_cast<float>(entry->sprite.width) / static_cast<float>(width)));
         if (!best || distance < bestDistance) {
             best = entry;
             bestDistance = distance;
         }
     }
     return best;
+}
+
+bool SpriteLibrary::Near(const Entry& entry, int width, int height) {
+    const float x = static_cast<float>(entry.sprite.width) / static_cast<float>(width);
+    const float y = static_cast<float>(entry.sprite.height) / static_cast<float>(height);
+    return x >= kNearSmallest && x <= kNearLargest && y >= kNearSmallest && y <= kNearLargest;
 }
 
 SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
@@ -268,18 +270,21 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
         return {};
     }
     if (!grid) {
-        // A moving size makes do with a texture near it; a still one gets its own, a few a frame.
-        Entry* near = frame_ > 0 ? Nearby(*sprite, width, height) : nullptr;
-        const bool upgrade = steady >= kSettleFrames && upgradesLeft_ > 0;
-        if (near && !upgrade) {
-            MarkUsed(*near);
-            lastEntry_ = near;
-            return near->sprite;
+        // A moving size makes do with a texture near it, a still one or one far from all the
+        // sprite has asks the worker for its own; meanwhile the closest is drawn scaled.
+        Entry* standIn = frame_ > 0 ? Closest(*sprite, width) : nullptr;
+        const bool wanted = !standIn || !Near(*standIn, width, height) || steady >= kSettleFrames;
+        if (standIn && !(wanted && Improve(gridKey, *sprite))) {
+            MarkUsed(*standIn);
+            lastEntry_ = standIn;
+            return standIn->sprite;
         }
-        if (near) --upgradesLeft_;
-        Rasterise(gridKey, *sprite, name);
-        grid = lastEntry_;
-        if (!grid) return {};
+        if (!standIn) Rasterise(gridKey, *sprite, name);
+        grid = Lookup(gridKey);
+        if (!grid) {
+            lastEntry_ = nullptr;
+            return {};
+        }
     }
     lastEntry_ = grid;
     const SpriteTexture made = grid->sprite;
@@ -287,9 +292,11 @@ SpriteTexture SpriteLibrary::Get(std::string_view name, int width, int height) {
         lastFinal_ = true;
         return made;
     }
-    if (steady < kSettleFrames) return made;
+    if (steady < kSettleFrames || rasterTimeLeft_ <= 0) return made;  // settles later
     settling_.erase(exactKey);
+    const auto start = std::chrono::steady_clock::now();
     const SpriteTexture exact = Resample(exactKey, made);
+    Spend(start);
     if (!exact.texture) {
         lastEntry_ = grid;
         return made;
@@ -343,50 +350,68 @@ void SpriteLibrary::MakeAhead(const Deferred& deferred) {
         Resample(exactKey, grid);
 }
 
-namespace {
-// True when no pixel of the surface lets anything show through.
-bool IsOpaque(SDL_Surface* surface) {
-    const Uint32 alpha = surface->format->Amask;
-    if (alpha == 0) return true;
-    if (surface->format->BytesPerPixel != 4) return false;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & alpha) != alpha) return false;
-        }
-    }
-    return true;
-}
-}  // namespace
-
 SpriteTexture SpriteLibrary::Rasterise(const Key& key, Sprite& sprite, std::string_view name) {
-    SDL_RWops* rw = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-    if (!rw) {
-        Refuse(sprite, name, std::string("cannot be read: ") + SDL_GetError());
+    SvgRaster raster = RasteriseSvg(sprite.svg, key.width, key.height);
+    if (!raster.surface) {
+        Refuse(sprite, name, raster.error);
         return {};
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, key.width, key.height);
-    SDL_RWclose(rw);
-    if (!surface || surface->w <= 0 || surface->h <= 0) {
-        const std::string why = surface ? "rasterises to nothing" : IMG_GetError();
-        if (surface) SDL_FreeSurface(surface);
-        Refuse(sprite, name, "cannot be rasterised: " + why);
-        return {};
-    }
-    // In the screen's own pixel order: the software renderer copies a texture of another order
-    // through a slow converting blit on every draw.
-    if (SDL_Surface* ordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-        SDL_FreeSurface(surface);
-        surface = ordered;
-    }
+    return KeepRaster(key, raster);
+}
+
+SpriteTexture SpriteLibrary::KeepRaster(const Key& key, SvgRaster& raster) {
+    SDL_Surface* surface = raster.surface;
     SpriteTexture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
-                       IsOpaque(surface)};
+                       raster.opaque};
     SDL_FreeSurface(surface);
+    raster.surface = nullptr;
     if (!made.texture) return {};
     SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     return Keep(key, made);
+}
+
+// A better raster for a size that has a stand-in: from the worker, waited for only while the
+// frame's share of waiting lasts. True once the texture is there.
+bool SpriteLibrary::Improve(const Key& key, Sprite& sprite) {
+    auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                [&](const Pending& p) { return p.key == key; });
+    if (pending == pending_.end()) {
+        pending_.push_back({key, worker_.Request(sprite.svg, key.width, key.height)});
+        pending = pending_.end() - 1;
+    }
+    if (rasterTimeLeft_ <= 0) return false;
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = worker_.Wait(pending->ticket, std::chrono::duration<double>(rasterTimeLeft_));
+    Spend(start);
+    if (!done) return false;
+    CollectRasters();
+    return textures_.contains(key);
+}
+
+void SpriteLibrary::Spend(std::chrono::steady_clock::time_point since) {
+    rasterTimeLeft_ -=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void SpriteLibrary::CollectRasters() {
+    for (RasterWorker::Done& done : worker_.Take()) {
+        const auto pending = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+            return p.ticket == done.ticket;
+        });
+        if (pending == pending_.end()) {
+            SDL_FreeSurface(done.raster.surface);
+            continue;
+        }
+        const Key key = pending->key;
+        pending_.erase(pending);
+        if (!done.raster.surface) {
+            Refuse(*key.sprite, key.sprite->name, done.raster.error);
+        } else if (!textures_.contains(key)) {
+            KeepRaster(key, done.raster);
+        } else {
+            SDL_FreeSurface(done.raster.surface);
+        }
+    }
 }
 
 // Scales a texture once into a new one of exactly the key's size, the way drawing it scaled
@@ -463,6 +488,8 @@ void SpriteLibrary::Clear() {
         sprite.made.clear();
     textures_.clear();
     settling_.clear();
+    worker_.Drop();
+    pending_.clear();
     bytes_ = 0;
     lastEntry_ = nullptr;
     ++epoch_;

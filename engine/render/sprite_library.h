@@ -5,12 +5,15 @@
 // Sizes: a size is rounded up to a geometric grid (steps of about 9%) and rasterised. While a
 // size moves (a zoom), a texture the sprite already has within 0.8 to 1.5 times the size is
 // drawn scaled instead, so a zoom rasterises a sprite only every few steps; once a size has
-// been asked for kSettleFrames frames in a row its own is made, a few sprites a frame, so the
-// end of a zoom never stalls a frame. On a software renderer a size asked for in
-// kSettleFrames frames in a row also gets a texture of exactly that size, scaled once from the
-// grid one: SDL copies a texture several times faster when it need not scale it, and the
-// steady camera is the common case. A sprite is never rasterised larger than four outputs'
-// worth of pixels: bigger ones, such as the sky seen up close, are drawn scaled up.
+// been asked for kSettleFrames frames in a row, or has left that band, its own is made. Only
+// a sprite's first texture is rasterised while the frame waits: later ones are made by a
+// worker thread, and a frame spends a few milliseconds in all waiting for them and settling
+// (SetRasterTime), drawing the closest texture scaled until they come, so no zoom stalls.
+// On a software renderer a size asked for in kSettleFrames frames in a row also gets a texture
+// of exactly that size, scaled once from the grid one: SDL copies a texture several times
+// faster when it need not scale it, and the steady camera is the common case. A sprite is
+// never rasterised larger than two outputs' worth of pixels, since no more than one output of
+// it can show: bigger ones, such as the sky seen up close, are drawn scaled up.
 //
 // Memory: the textures' bytes are kept under a budget that follows the output's size; the
 // least recently used go first, and never one the frame being recorded has used, so nothing a
@@ -22,6 +25,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -31,6 +35,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/svg_raster.h"
 #include "engine/scene/math.h"
 
 namespace engine {
@@ -104,6 +109,10 @@ public:
     void BeginFrame();
     // Ends a frame: textures past the budget go, least recently used first.
     void EndFrame() { Evict(); }
+    // How long one frame may spend in all waiting for the worker's rasters and settling sizes
+    // before it draws stand-ins (kRasterTime by default; a test that wants every raster at once
+    // gives more).
+    void SetRasterTime(double seconds) { rasterTime_ = seconds; }
     // Rounds a requested pixel size up to the cache grid.
     static int QuantizeSize(float pixels);
     std::size_t TextureBytes() const { return bytes_; }
@@ -162,10 +171,18 @@ private:
     Entry* Lookup(const Key& key);
     // Frames in a row a size has been asked for, this one included; 0 without frames.
     int SteadyFrames(const Key& exactKey);
-    // A texture the sprite has that serves width × height while the size moves (a zoom):
-    // between kNearSmallest and kNearLargest of it, the closest one.
-    Entry* Nearby(const Sprite& sprite, int width, int height);
+    // The texture of the sprite whose width is closest to `width`; null when it has none.
+    static Entry* Closest(const Sprite& sprite, int width);
+    // Whether a texture serves width × height while the size moves: between kNearSmallest and
+    // kNearLargest of it.
+    static bool Near(const Entry& entry, int width, int height);
     SpriteTexture Rasterise(const Key& key, Sprite& sprite, std::string_view name);
+    SpriteTexture KeepRaster(const Key& key, SvgRaster& raster);  // frees the raster's surface
+    bool Improve(const Key& key, Sprite& sprite);
+    // Takes the time since `since` off this frame's raster time.
+    void Spend(std::chrono::steady_clock::time_point since);
+    // Turns the worker's finished rasters into textures.
+    void CollectRasters();
     void MakeAhead(const Deferred& deferred);
     void MarkUsed(Entry& entry) { entry.lastUsed = frame_; }
     SpriteTexture Resample(const Key& key, const SpriteTexture& from);
@@ -194,17 +211,26 @@ private:
     std::uint64_t epoch_ = 1;     // grows whenever a texture is destroyed
     Entry* lastEntry_ = nullptr;  // the entry Get last returned, for handles
     bool lastFinal_ = false;      // and whether asking again would give the same
-    int upgradesLeft_ = 0;        // rasterisations this frame for sizes that stopped moving
+    double rasterTime_ = kRasterTime;
+    double rasterTimeLeft_ = 0;  // of rasterTime_, this frame
     std::size_t bytes_ = 0;
     std::size_t budget_ = kMinimumBudget;
     bool budgetSet_ = false;  // by SetBudget: the output's size no longer changes it
 
     static constexpr std::size_t kMinimumBudget = std::size_t{32} << 20;
     static constexpr std::size_t kBudgetOutputs = 8;  // outputs' worth of texture bytes
-    static constexpr long kLargestRasterOutputs = 4;  // outputs' worth of pixels in one raster
+    static constexpr long kLargestRasterOutputs = 2;  // outputs' worth of pixels in one raster
     static constexpr float kNearSmallest = 0.8f;      // of the size asked for
     static constexpr float kNearLargest = 1.5f;
-    static constexpr int kUpgradesPerFrame = 3;
+    static constexpr double kRasterTime = 0.008;  // seconds
+
+    // A raster the worker was asked for.
+    struct Pending {
+        Key key;
+        std::uint64_t ticket;
+    };
+    std::vector<Pending> pending_;
+    RasterWorker worker_;  // last: its thread stops before anything it could touch goes
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr int kScreen = 200;
+constexpr double kForever = 60;  // seconds a frame may wait for the raster worker
 
 class SpriteCacheTest : public ::testing::Test {
 protected:
@@ -29,6 +30,7 @@ protected:
         std::string error;
         renderer = Renderer::CreateOffscreen(kScreen, kScreen, sprites, error);
         EXPECT_TRUE(renderer) << error;
+        sprites.SetRasterTime(kForever);  // each case's rasters come when asked for
     }
     ~SpriteCacheTest() override {
         renderer.reset();
@@ -128,6 +130,22 @@ TEST_F(SpriteCacheTest, OnceTheZoomStopsTheSizeGetsItsOwnTexture) {
     EXPECT_EQ(still.width, 112) << "held two frames: its own, exact on a software renderer";
 }
 
+// A frame that may not wait draws the closest texture scaled; the raster it asked for is
+// there in a later frame, its own size.
+TEST_F(SpriteCacheTest, AFrameThatCannotWaitDrawsTheClosestTextureUntilItsOwnIsMade) {
+    Frame();
+    const SpriteTexture first = sprites.Get("a", 100, 100);
+    sprites.SetRasterTime(0);
+    Frame();
+    const SpriteTexture far = sprites.Get("a", 40, 40);
+    EXPECT_EQ(far.texture, first.texture) << "out of the band, yet the only one there is";
+    sprites.SetRasterTime(kForever);
+    Frame();
+    const SpriteTexture own = sprites.Get("a", 40, 40);
+    EXPECT_NE(own.texture, first.texture);
+    EXPECT_EQ(own.width, SpriteLibrary::QuantizeSize(40));
+}
+
 TEST_F(SpriteCacheTest, DeferredTexturesAreMadeAheadAtTheirExactSize) {
     Frame();
     sprites.SetDeferring(true);
@@ -144,12 +162,12 @@ TEST_F(SpriteCacheTest, DeferredTexturesAreMadeAheadAtTheirExactSize) {
     EXPECT_EQ(sprites.TextureBytes(), made) << "nothing rasterised at the first ask";
 }
 
-TEST_F(SpriteCacheTest, NoRasterIsLargerThanFourOutputs) {
+TEST_F(SpriteCacheTest, NoRasterIsLargerThanTwoOutputs) {
     Frame();
     const SpriteTexture huge = sprites.Get("a", 1000, 1000);  // 25 outputs' worth
     ASSERT_NE(huge.texture, nullptr);
     EXPECT_LE(static_cast<long>(huge.width) * huge.height,
-              4L * kScreen * kScreen * 120 / 100)  // within a grid step each way
+              2L * kScreen * kScreen * 120 / 100)  // within a grid step each way
         << huge.width << " x " << huge.height;
 }
 

@@ -44,6 +44,7 @@ struct Screen {
     explicit Screen(Harness& harness)
         : sprites(DefaultContentRoot() / "sprites"), text(harness.Services().Text()->Fonts()) {
         std::string error;
+        sprites.SetRasterTime(60);  // each raster in the frame that asks: both screens match
         renderer = engine::Renderer::CreateOffscreen(kWidth, kHeight, sprites, error);
         EXPECT_TRUE(renderer) << error;
         renderer->SetText(harness.Services().Text(), &text);

@@ -131,7 +131,7 @@ TEST_F(SpriteCacheTest, OnceTheZoomStopsTheSizeGetsItsOwnTexture) {
 }
 
 // A frame that may not wait draws the closest texture scaled; the raster it asked for is
-// there in a later frame, its own size.
+// there in a later frame.
 TEST_F(SpriteCacheTest, AFrameThatCannotWaitDrawsTheClosestTextureUntilItsOwnIsMade) {
     Frame();
     const SpriteTexture first = sprites.Get("a", 100, 100);
@@ -143,7 +143,7 @@ TEST_F(SpriteCacheTest, AFrameThatCannotWaitDrawsTheClosestTextureUntilItsOwnIsM
     Frame();
     const SpriteTexture own = sprites.Get("a", 40, 40);
     EXPECT_NE(own.texture, first.texture);
-    EXPECT_EQ(own.width, SpriteLibrary::QuantizeSize(40));
+    EXPECT_EQ(own.width, 40) << "made, then settled: it was asked for two frames running";
 }
 
 TEST_F(SpriteCacheTest, DeferredTexturesAreMadeAheadAtTheirExactSize) {

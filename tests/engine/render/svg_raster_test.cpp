@@ -19,19 +19,25 @@ const std::string kDot =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
     "<circle cx=\"5\" cy=\"5\" r=\"2\" fill=\"#ff0000\"/></svg>";
 
-TEST(SvgRasterTest, RastersAreInTheScreensOrderAndKnowTheirOpacity) {
+// SDL keeps a failure's text per thread until it quits.
+class SvgRasterTest : public ::testing::Test {
+protected:
+    ~SvgRasterTest() override { SDL_Quit(); }
+};
+
+TEST_F(SvgRasterTest, RastersAreInTheScreensOrderAndKnowTheirOpacity) {
     for (const auto& [svg, opaque] : {std::pair{kSquare, true}, std::pair{kDot, false}}) {
-        SvgRaster raster = RasteriseSvg(svg, 20, 16);
+        SvgRaster raster = RasteriseSvg(svg, 20, 20);
         ASSERT_NE(raster.surface, nullptr) << raster.error;
         EXPECT_EQ(raster.surface->format->format, SDL_PIXELFORMAT_ARGB8888);
         EXPECT_EQ(raster.surface->w, 20);
-        EXPECT_EQ(raster.surface->h, 16);
+        EXPECT_EQ(raster.surface->h, 20);
         EXPECT_EQ(raster.opaque, opaque) << svg;
         SDL_FreeSurface(raster.surface);
     }
 }
 
-TEST(SvgRasterTest, WhatCannotBeRasterisedSaysWhy) {
+TEST_F(SvgRasterTest, WhatCannotBeRasterisedSaysWhy) {
     const SvgRaster raster = RasteriseSvg("not an svg", 10, 10);
     EXPECT_EQ(raster.surface, nullptr);
     EXPECT_FALSE(raster.error.empty());

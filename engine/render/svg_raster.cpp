@@ -99,6 +99,7 @@ void RasterWorker::Run(std::stop_token stop) {
         done_.push_back({job.ticket, std::move(raster)});
         finished_.notify_all();
     }
+    SDL_TLSCleanup();  // SDL's per-thread state (a failure's text) on a thread it did not make
 }
 
 }  // namespace engine

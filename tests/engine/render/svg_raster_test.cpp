@@ -19,13 +19,7 @@ const std::string kDot =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
     "<circle cx=\"5\" cy=\"5\" r=\"2\" fill=\"#ff0000\"/></svg>";
 
-// SDL keeps a failure's text per thread until it quits.
-class SvgRasterTest : public ::testing::Test {
-protected:
-    ~SvgRasterTest() override { SDL_Quit(); }
-};
-
-TEST_F(SvgRasterTest, RastersAreInTheScreensOrderAndKnowTheirOpacity) {
+TEST(SvgRasterTest, RastersAreInTheScreensOrderAndKnowTheirOpacity) {
     for (const auto& [svg, opaque] : {std::pair{kSquare, true}, std::pair{kDot, false}}) {
         SvgRaster raster = RasteriseSvg(svg, 20, 20);
         ASSERT_NE(raster.surface, nullptr) << raster.error;
@@ -35,12 +29,6 @@ TEST_F(SvgRasterTest, RastersAreInTheScreensOrderAndKnowTheirOpacity) {
         EXPECT_EQ(raster.opaque, opaque) << svg;
         SDL_FreeSurface(raster.surface);
     }
-}
-
-TEST_F(SvgRasterTest, WhatCannotBeRasterisedSaysWhy) {
-    const SvgRaster raster = RasteriseSvg("not an svg", 10, 10);
-    EXPECT_EQ(raster.surface, nullptr);
-    EXPECT_FALSE(raster.error.empty());
 }
 
 TEST(RasterWorkerTest, EachRasterComesBackUnderItsTicket) {

@@ -12,8 +12,8 @@
 // On a software renderer a size asked for in kSettleFrames frames in a row also gets a texture
 // of exactly that size, scaled once from the grid one: SDL copies a texture several times
 // faster when it need not scale it, and the steady camera is the common case. A sprite is
-// never rasterised larger than two outputs' worth of pixels, since no more than one output of
-// it can show: bigger ones, such as the sky seen up close, are drawn scaled up.
+// never rasterised larger than four outputs' worth of pixels: bigger ones, such as the sky
+// seen up close, are drawn scaled up.
 //
 // Memory: the textures' bytes are kept under a budget that follows the output's size; the
 // least recently used go first, and never one the frame being recorded has used, so nothing a
@@ -219,7 +219,7 @@ private:
 
     static constexpr std::size_t kMinimumBudget = std::size_t{32} << 20;
     static constexpr std::size_t kBudgetOutputs = 8;  // outputs' worth of texture bytes
-    static constexpr long kLargestRasterOutputs = 2;  // outputs' worth of pixels in one raster
+    static constexpr long kLargestRasterOutputs = 4;  // outputs' worth of pixels in one raster
     static constexpr float kNearSmallest = 0.8f;      // of the size asked for
     static constexpr float kNearLargest = 1.5f;
     static constexpr double kRasterTime = 0.008;  // seconds

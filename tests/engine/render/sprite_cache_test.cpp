@@ -162,12 +162,12 @@ TEST_F(SpriteCacheTest, DeferredTexturesAreMadeAheadAtTheirExactSize) {
     EXPECT_EQ(sprites.TextureBytes(), made) << "nothing rasterised at the first ask";
 }
 
-TEST_F(SpriteCacheTest, NoRasterIsLargerThanTwoOutputs) {
+TEST_F(SpriteCacheTest, NoRasterIsLargerThanFourOutputs) {
     Frame();
     const SpriteTexture huge = sprites.Get("a", 1000, 1000);  // 25 outputs' worth
     ASSERT_NE(huge.texture, nullptr);
     EXPECT_LE(static_cast<long>(huge.width) * huge.height,
-              2L * kScreen * kScreen * 120 / 100)  // within a grid step each way
+              4L * kScreen * kScreen * 120 / 100)  // within a grid step each way
         << huge.width << " x " << huge.height;
 }
 

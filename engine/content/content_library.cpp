@@ -75,8 +75,8 @@ bool ContentLibrary::IsInsideRoot(const fs::path& file) const {
     return rootEnd == realRoot.end() && fileEnd != realFile.end();
 }
 
-Result<nlohmann::json> ContentLibrary::ReadFile(const fs::path& relative) const {
-    const std::string shown = DisplayName(relative);
+Result<ContentText> ContentLibrary::ReadText(const fs::path& relative) const {
+    std::string shown = DisplayName(relative);
     const fs::path file = root_ / relative;
     if (!IsInsideRoot(file)) return ContentError(shown, "", "resolves outside the content folder");
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -88,7 +88,13 @@ Result<nlohmann::json> ContentLibrary::ReadFile(const fs::path& relative) const 
     if (in.gcount() != static_cast<std::streamsize>(size)) {
         return ContentError(shown, "", "cannot be read");
     }
-    return ParseJsonText(text, shown);
+    return ContentText{std::move(shown), std::move(text)};
+}
+
+Result<nlohmann::json> ContentLibrary::ReadFile(const fs::path& relative) const {
+    Result<ContentText> read = ReadText(relative);
+    if (!read) return read.Error();
+    return ParseJsonText(read->text, read->file);
 }
 
 Result<std::vector<fs::path>> ContentLibrary::JsonFilesIn(const fs::path& relativeFolder) const {
@@ -127,31 +133,58 @@ std::optional<ContentError> ContentLibrary::MergePart(ContentAsset& asset,
     return std::nullopt;
 }
 
-Result<ContentAsset> ContentLibrary::LoadContentAsset(std::string_view resourceName) const {
+Result<ContentLibrary::AssetFiles> ContentLibrary::FilesOf(std::string_view resourceName) const {
     Result<fs::path> relative = CheckedName(resourceName);
     if (!relative) return relative.Error();
-    const fs::path mainFile = WithExtension(*relative, ".json");
-    const bool hasMain = IsFile(root_ / mainFile);
-    const bool hasParts = IsFolder(root_ / *relative);
-    ContentAsset asset{nlohmann::json::object(), DisplayName(mainFile), {}};
-    if (!hasMain && !hasParts) return ContentError(asset.file, "", "not found");
-    if (hasMain) {
-        Result<nlohmann::json> json = ReadFile(mainFile);
+    AssetFiles files;
+    files.mainFile = WithExtension(*relative, ".json");
+    files.hasMain = IsFile(root_ / files.mainFile);
+    files.hasParts = IsFolder(root_ / *relative);
+    if (!files.hasMain && !files.hasParts) {
+        return ContentError(DisplayName(files.mainFile), "", "not found");
+    }
+    if (files.hasParts) {
+        Result<std::vector<fs::path>> parts = JsonFilesIn(*relative);
+        if (!parts) return parts.Error();
+        files.parts = std::move(parts).Value();
+    }
+    return files;
+}
+
+Result<ContentAsset> ContentLibrary::LoadContentAsset(std::string_view resourceName) const {
+    Result<AssetFiles> files = FilesOf(resourceName);
+    if (!files) return files.Error();
+    ContentAsset asset{nlohmann::json::object(), DisplayName(files->mainFile), {}};
+    if (files->hasMain) {
+        Result<nlohmann::json> json = ReadFile(files->mainFile);
         if (!json) return json.Error();
         asset.json = std::move(json).Value();
     }
-    if (!hasParts) return asset;
+    if (!files->hasParts) return asset;
     if (!asset.json.is_object()) {
         return ContentError(
             asset.file, "",
             "expected an object to merge its parts into, found " + JsonKindName(asset.json));
     }
-    Result<std::vector<fs::path>> parts = JsonFilesIn(*relative);
-    if (!parts) return parts.Error();
-    for (const fs::path& part : *parts) {
+    for (const fs::path& part : files->parts) {
         if (auto error = MergePart(asset, part)) return *std::move(error);
     }
     return asset;
+}
+
+Result<std::vector<ContentText>> ContentLibrary::LoadAssetTexts(
+    std::string_view resourceName) const {
+    Result<AssetFiles> files = FilesOf(resourceName);
+    if (!files) return files.Error();
+    std::vector<fs::path> order = std::move(files->parts);
+    if (files->hasMain) order.insert(order.begin(), files->mainFile);
+    std::vector<ContentText> texts;
+    for (const fs::path& file : order) {
+        Result<ContentText> read = ReadText(file);
+        if (!read) return read.Error();
+        texts.push_back(std::move(read).Value());
+    }
+    return texts;
 }
 
 Result<nlohmann::json> ContentLibrary::LoadJson(std::string_view resourceName) const {

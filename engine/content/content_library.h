@@ -30,6 +30,12 @@ struct ContentAsset {
     std::map<std::string, std::string, std::less<>> keyFiles;  // only keys from part files
 };
 
+// One file of an asset as read from disk, for readers that stream it into tables of their own.
+struct ContentText {
+    std::string file;  // as errors show it ("content/i18n/ui.json")
+    std::string text;
+};
+
 class ContentLibrary {
 public:
     // root: the content folder. It need not exist; every load then fails with "not found".
@@ -42,6 +48,9 @@ public:
     Result<nlohmann::json> LoadJson(std::string_view resourceName) const;
     // The same, with where each key came from: what a ContentReader is built from.
     Result<ContentAsset> LoadContentAsset(std::string_view resourceName) const;
+    // The asset's files unparsed: its main file, if any, then its parts in file-name order.
+    // Pitfall: keys repeated across the files are not checked; that is the reader's job.
+    Result<std::vector<ContentText>> LoadAssetTexts(std::string_view resourceName) const;
     // Resource names of the *.json assets directly in a folder ("i18n" -> "i18n/events", ...),
     // in file-name order. Pitfall: an asset made of parts only, with no <name>.json, is not
     // listed.
@@ -59,8 +68,18 @@ public:
     std::string DisplayName(const std::filesystem::path& relative) const;
 
 private:
+    // Where an asset's files are, relative to the root.
+    struct AssetFiles {
+        std::filesystem::path mainFile;
+        bool hasMain = false;
+        bool hasParts = false;  // the folder <name>/ exists, even empty
+        std::vector<std::filesystem::path> parts;
+    };
+
     Result<std::filesystem::path> CheckedName(std::string_view resourceName) const;
     bool IsInsideRoot(const std::filesystem::path& file) const;
+    Result<AssetFiles> FilesOf(std::string_view resourceName) const;
+    Result<ContentText> ReadText(const std::filesystem::path& relative) const;
     Result<nlohmann::json> ReadFile(const std::filesystem::path& relative) const;
     Result<std::vector<std::filesystem::path>> JsonFilesIn(
         const std::filesystem::path& relativeFolder) const;

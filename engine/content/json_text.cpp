@@ -61,13 +61,7 @@ public:
     }
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) {
-        // 406: a number the lexer read but a double cannot hold, such as 1e400.
-        if (error.id == 406) {
-            error_ = ContentError(file_, Path(), "number " + token + " is too large");
-        } else {
-            error_ = ContentError(
-                file_, "", "malformed JSON at " + Position(text_, position) + ": " + Reason(error));
-        }
+        error_ = JsonParseError(text_, file_, Path(), position, token, error);
         return false;
     }
 
@@ -136,6 +130,16 @@ private:
 };
 
 }  // namespace
+
+ContentError JsonParseError(std::string_view text, const std::string& file, std::string field,
+                            std::size_t position, const std::string& token,
+                            const nlohmann::detail::exception& error) {
+    // 406: a number the lexer read but a double cannot hold, such as 1e400.
+    if (error.id == 406)
+        return ContentError(file, std::move(field), "number " + token + " is too large");
+    return ContentError(file, "",
+                        "malformed JSON at " + Position(text, position) + ": " + Reason(error));
+}
 
 Result<nlohmann::json> ParseJsonText(std::string_view text, const std::string& file) {
     DocumentBuilder builder(text, file);

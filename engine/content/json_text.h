@@ -17,6 +17,13 @@ namespace engine {
 // column (both from 1) of the character where reading failed; a repeated key names its field.
 Result<nlohmann::json> ParseJsonText(std::string_view text, const std::string& file);
 
+// The error a strict read reports when nlohmann's parser stops at byte `position` of `text`
+// (its parse_error event): a number too large for a double names `field`, any other failure
+// names the line and column. For event handlers of one's own that keep these messages.
+ContentError JsonParseError(std::string_view text, const std::string& file, std::string field,
+                            std::size_t position, const std::string& token,
+                            const nlohmann::detail::exception& error);
+
 // The kind of a value as messages name it: "null", "a boolean", "an integer", "a float",
 // "a string", "an array", "an object".
 std::string JsonKindName(const nlohmann::json& value);

@@ -4,14 +4,14 @@
 // The language is a key such as "English" or "ChineseTraditional", empty until set. Tables are
 // the content assets in a folder (normally "i18n"), each an object of entries:
 //   { "event.title.noise": { "English": "Too loud", "German": "Zu laut", ... }, ... }
-// An entry's key is unique across all the files. Text() falls back from the current language
-// to English to the key itself, so a missing translation still shows something and is easy to
-// spot; an empty string counts as missing. Localized labels subscribe to redraw themselves.
-// Main thread only.
+// An entry's key is unique across all the files. Files are read straight into the tables as
+// they are parsed, so a start with a large table builds no document. Text() falls back from the
+// current language to English to the key itself, so a missing translation still shows something and
+// is easy to spot; an empty string counts as missing. Localized labels subscribe to redraw
+// themselves. Main thread only.
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +19,9 @@
 #include "engine/content/content_library.h"
 #include "engine/content/result.h"
 #include "engine/i18n/change_notice.h"
+#include "engine/i18n/translation_tables.h"
 
 namespace engine {
-
-class ContentReader;
 
 // The language every entry should have, and the one shown when the current one is missing.
 inline constexpr std::string_view kFallbackLanguage = "English";
@@ -40,7 +39,7 @@ public:
     // string, a key in two files) the old tables stay and nobody is notified.
     Result<std::size_t> LoadTables(const ContentLibrary& library, std::string_view folder = "i18n");
     // Adds or replaces one text, without a notice: for tests and tools building tables in code.
-    void SetText(std::string_view key, std::string_view language, std::string text);
+    void SetText(std::string_view key, std::string_view language, std::string_view text);
 
     // -- Texts
     // The entry's text in the current language, else in English, else `key` itself.
@@ -56,18 +55,8 @@ public:
     [[nodiscard]] Subscription Subscribe(std::function<void()> onChange);
 
 private:
-    using Entry = std::map<std::string, std::string, std::less<>>;  // language -> text
-    using Tables = std::map<std::string, Entry, std::less<>>;       // key -> entry
-
-    // Adds one table file's entries; fileOfKey names the file of each key seen so far.
-    // Throws ContentError on bad data or a key already seen.
-    static void AddTable(const ContentReader& table, std::map<std::string, std::string>& fileOfKey,
-                         Tables& tables);
-    // The entry's text in `language`, or null when absent or empty.
-    static const std::string* TextIn(const Entry& entry, std::string_view language);
-
     std::string language_;
-    Tables tables_;
+    TranslationTables tables_;
     ChangeNotice changed_;
 };
 

@@ -108,6 +108,27 @@ TEST(LocalizationTest, BadTablesAreReportedAndTheOldTablesStay) {
          "parsing object key - unexpected end of input; expected string literal"},
         {"a table that is not an object", "{}", R"(["k"])",
          "content/i18n/ui.json: expected an object, found an array"},
+        {"a table that is a number", "12", "{}",
+         "content/i18n/events.json: expected an object, found an integer"},
+        {"a key twice in one file", R"({"k": {"English": "a"}, "k": {"English": "b"}})", "{}",
+         R"(content/i18n/events.json: field "k": defined twice)"},
+        {"a language twice in one entry", "{}", R"({"k": {"English": "a", "English": ""}})",
+         R"(content/i18n/ui.json: field "k.English": defined twice)"},
+        {"an entry that is an array", R"({"k": ["a"]})", "{}",
+         R"(content/i18n/events.json: field "k": expected an object, found an array)"},
+        {"a text that is an object", "{}", R"({"k": {"English": {"a": "b"}}})",
+         R"(content/i18n/ui.json: field "k.English": expected a string, found an object)"},
+        {"a text that is an array", "{}", R"({"k": {"English": ["a"]}})",
+         R"(content/i18n/ui.json: field "k.English": expected a string, found an array)"},
+        {"a text that is null", "{}", R"({"a": {"English": "a"}, "k": {"Arabic": null}})",
+         R"(content/i18n/ui.json: field "k.Arabic": expected a string, found null)"},
+        {"a text that is a float", "{}", R"({"k": {"English": 1.5}})",
+         R"(content/i18n/ui.json: field "k.English": expected a string, found a float)"},
+        {"a number too large for a double", "{}", R"({"k": {"English": "a", "German": 1e400}})",
+         R"(content/i18n/ui.json: field "k.German": number 1e400 is too large)"},
+        {"text after the table", R"({"k": {"English": "a"}} x)", "{}",
+         "content/i18n/events.json: malformed JSON at line 1, column 25: syntax error while "
+         "parsing value - invalid literal; last read: '\"a\"}} x'; expected end of input"},
     };
     for (const TableErrorCase& c : cases) {
         ContentFolder folder;
@@ -125,6 +146,46 @@ TEST(LocalizationTest, BadTablesAreReportedAndTheOldTablesStay) {
         EXPECT_EQ(localization.Keys(), std::vector<std::string>{"old"}) << c.what;
         EXPECT_EQ(notices, 0) << c.what;
     }
+}
+
+TEST(LocalizationTest, ATableMayBeWrittenInParts) {
+    ContentFolder folder;
+    folder.Write("i18n/ui.json", R"({"ui.ok": {"English": "OK"}})");
+    folder.Write("i18n/ui/b_shop.json", R"({"ui.buy": {"English": "Buy", "German": "Kaufen"}})");
+    folder.Write("i18n/ui/a_menu.json", R"({"ui.menu": {"English": "Menu"}})");
+    Localization localization;
+    const Result<std::size_t> loaded = localization.LoadTables(folder.Library());
+    ASSERT_TRUE(loaded) << loaded.Error().Text();
+    EXPECT_EQ(localization.Keys(), (std::vector<std::string>{"ui.buy", "ui.menu", "ui.ok"}));
+    localization.SetLanguage("German");
+    EXPECT_EQ(localization.Text("ui.buy"), "Kaufen");
+
+    // Parts are read after the main file, in file-name order, so the later one is blamed.
+    folder.Write("i18n/ui/c_more.json", R"({"ui.menu": {"English": "Again"}})");
+    folder.Write("i18n/ui/d_last.json", R"({"ui.ok": {"English": "Again"}})");
+    const Result<std::size_t> twice = localization.LoadTables(folder.Library());
+    ASSERT_FALSE(twice);
+    EXPECT_EQ(twice.Error().Text(),
+              R"(content/i18n/ui/c_more.json: field "ui.menu": already defined in )"
+              "content/i18n/ui/a_menu.json");
+}
+
+TEST(LocalizationTest, SetTextAddsAndReplacesTextsOfAnyEntry) {
+    Localization localization;
+    localization.SetText("a", "English", "A");
+    localization.SetText("b", "English", "B");
+    localization.SetText("a", "German", "A de");  // "a" is no longer the newest entry
+    localization.SetText("b", "German", "B de");
+    localization.SetText("a", "English", "A again");
+    localization.SetText("", "English", "Empty key");
+    localization.SetLanguage("German");
+    EXPECT_EQ(localization.Text("a"), "A de");
+    EXPECT_EQ(localization.Text("b"), "B de");
+    EXPECT_EQ(localization.Text(""), "Empty key");
+    localization.SetLanguage("English");
+    EXPECT_EQ(localization.Text("a"), "A again");
+    EXPECT_EQ(localization.Text("b"), "B");
+    EXPECT_EQ(localization.Keys(), (std::vector<std::string>{"", "a", "b"}));
 }
 
 TEST(LocalizationTest, AMissingFolderIsAnError) {

@@ -1,8 +1,10 @@
 // Start-up cost of content: reading one translation table of many entries, as the game does
-// for every file of i18n/. The parse must stay linear in the number of entries. Arguments: the
-// number of entries, and of languages in each (the game has ten).
+// for every file of i18n/. The parse must stay linear in the number of entries, and a table of
+// 200,000 entries in ten languages must load well under a second. Arguments: the number of
+// entries, and of languages in each (the game has ten).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -52,24 +54,37 @@ BENCHMARK(BM_ParseTranslationTable)
     ->Args({200'000, 1})
     ->Unit(benchmark::kMillisecond);
 
+// Bytes the heap holds now, mapped blocks included.
+double HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 // The whole start-up path: the file read from disk, parsed, checked and made into tables. The
-// tables' own destruction is left out: a start keeps them.
+// tables' own destruction is left out: a start keeps them. Also reports the heap the loaded
+// tables hold (table_MB) beside the file's size (file_MB).
 void BM_LoadTranslationTables(benchmark::State& state) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "content-bench-XXXXXX").string();
     const std::filesystem::path root = mkdtemp(pattern.data());
     std::filesystem::create_directories(root / "i18n");
-    std::ofstream(root / "i18n" / "big.json") << TranslationTable(state);
+    const std::string table = TranslationTable(state);
+    std::ofstream(root / "i18n" / "big.json") << table;
     const engine::ContentLibrary library(root);
+    double tableBytes = 0;
     for (auto _ : state) {
+        const double heapBefore = HeapBytes();
         auto localization = std::make_unique<engine::Localization>();
         auto loaded = localization->LoadTables(library);
         if (!loaded) state.SkipWithError(loaded.Error().Text().c_str());
         benchmark::DoNotOptimize(loaded);
         state.PauseTiming();
+        tableBytes = HeapBytes() - heapBefore;
         localization.reset();
         state.ResumeTiming();
     }
+    state.counters["table_MB"] = tableBytes / 1e6;
+    state.counters["file_MB"] = static_cast<double>(table.size()) / 1e6;
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_LoadTranslationTables)

@@ -32,12 +32,13 @@ public:
     bool binary(Json::binary_t&) { return Unexpected(Json::binary({})); }
     bool string(Json::string_t& value) {
         if (depth_ != kEntry) return Unexpected(Json::value_t::string);
-        tables_.AddText(language_, value);
+        tables_.AddText(*language_, value);
         return true;
     }
     bool start_object(std::size_t) {
         if (depth_ == kEntry) return Unexpected(Json::value_t::object);
         ++depth_;
+        language_.reset();
         return true;
     }
     bool end_object() {
@@ -74,7 +75,7 @@ private:
     }
     bool OpenText(const std::string& language) {
         language_ = tables_.Language(language);
-        return !tables_.OpenEntryHas(language_) || Fail("defined twice");
+        return !tables_.OpenEntryHas(*language_) || Fail("defined twice");
     }
     // A value the tables cannot hold where the parser is.
     bool Unexpected(const Json& value) {
@@ -88,8 +89,8 @@ private:
     // The field the parser is at, as "key.Language"; built only for a message.
     std::string Field() const {
         if (depth_ == kTop) return "";
-        if (depth_ == kTable) return key_;
-        return key_ + "." + tables_.LanguageName(language_);
+        if (depth_ == kTable || !language_) return key_;
+        return key_ + "." + tables_.LanguageName(*language_);
     }
 
     std::string_view text_;
@@ -97,8 +98,8 @@ private:
     TranslationTables& tables_;
     TranslationTables::FileId file_;
     int depth_ = kTop;
-    std::string key_;                             // the entry being read
-    TranslationTables::LanguageId language_ = 0;  // the text being read
+    std::string key_;                                        // the entry being read
+    std::optional<TranslationTables::LanguageId> language_;  // of the text being read
     std::optional<ContentError> error_;
 };
 

@@ -126,6 +126,9 @@ TEST(LocalizationTest, BadTablesAreReportedAndTheOldTablesStay) {
          R"(content/i18n/ui.json: field "k.English": expected a string, found a float)"},
         {"a number too large for a double", "{}", R"({"k": {"English": "a", "German": 1e400}})",
          R"(content/i18n/ui.json: field "k.German": number 1e400 is too large)"},
+        {"the first entry cut short", R"({"cut": {)", "{}",
+         "content/i18n/events.json: malformed JSON at line 1, column 10: syntax error while "
+         "parsing object key - unexpected end of input; expected string literal"},
         {"text after the table", R"({"k": {"English": "a"}} x)", "{}",
          "content/i18n/events.json: malformed JSON at line 1, column 25: syntax error while "
          "parsing value - invalid literal; last read: '\"a\"}} x'; expected end of input"},

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_plan.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 
@@ -20,6 +21,28 @@ namespace {
 bool SkipsNested(const Node& node) {
     auto* canvas = node.GetComponent<Canvas>();
     return canvas && (!canvas->Enabled() || canvas->IsRootCanvas());
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// The nodes of one canvas tree as CanvasPlan walks them, with the clip of the masks above.
+void CollectDrawn(Node& node, Canvas& canvas, const PixelSpace& space, bool isRoot, Rect clip,
+                  std::vector<DrawnNode>& out) {
+    if (!node.ActiveSelf()) return;
+    if (!isRoot && SkipsNested(node)) return;
+    if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        const SDL_Rect own = MaskRect(node, space);
+        clip = Intersection(clip, {static_cast<float>(own.x), static_cast<float>(own.y),
+                                   static_cast<float>(own.w), static_cast<float>(own.h)});
+    }
+    out.push_back({&node, &canvas, clip});
+    for (int i = 0; i < node.ChildCount(); ++i)
+        CollectDrawn(*node.Child(i), canvas, space, false, clip, out);
 }
 
 void CollectCanvases(Node& node, CanvasMode mode, std::vector<Canvas*>& out) {
@@ -91,6 +114,16 @@ void InstallCanvasPass(Renderer& renderer) {
             canvas->DrawTree(canvasCtx);
         }
     });
+}
+
+std::vector<DrawnNode> DrawnNodes(World& world) {
+    const Vec2 screen = ScreenSize(world);
+    std::vector<DrawnNode> out;
+    for (Canvas* canvas : ScreenCanvases(world)) {
+        CollectDrawn(canvas->GetNode(), *canvas, canvas->ScreenSpace(screen), true,
+                     {0, 0, screen.x, screen.y}, out);
+    }
+    return out;
 }
 
 std::vector<Graphic*> RaycastAll(World& world, Vec2 screenPoint) {

@@ -19,6 +19,8 @@ bool SkipsNested(const Node& node) {
     return canvas && (!canvas->Enabled() || canvas->IsRootCanvas());
 }
 
+}  // namespace
+
 SDL_Rect MaskRect(const Node& node, const PixelSpace& space) {
     const Rect r = node.LocalRect();
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -33,8 +35,6 @@ SDL_Rect MaskRect(const Node& node, const PixelSpace& space) {
     return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
             static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
 }
-
-}  // namespace
 
 void CanvasPlan::Plan(Node& node, bool isRoot) {
     if (!node.ActiveSelf()) return;

@@ -17,6 +17,9 @@ namespace engine {
 class Graphic;
 class Node;
 
+// A masked node's rectangle in pixels (origin top-left), the clip its RectMask applies.
+SDL_Rect MaskRect(const Node& node, const PixelSpace& space);
+
 class CanvasPlan {
 public:
     // Records the tree of canvasNode into ctx.list, in ctx.space.

@@ -404,7 +404,7 @@ bool CanvasControll::CloseTopPanel() {
             return true;
         }
         const engine::Node* node = namedPanels[top.index].Get();
-        if (!node || !node->ActiveSelf()) continue;
+        if (!node || !node->ActiveInHierarchy()) continue;  // its parent may hide it too
         if (const PanelOp op = kNamedPanelOps[top.index]) {
             (this->*op)(false);
         } else {

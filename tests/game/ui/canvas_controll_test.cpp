@@ -16,6 +16,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/building/camera_move.h"
+#include "game/clock/time_controll.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/language.h"
@@ -349,6 +350,18 @@ TEST_F(CanvasControllTest, EscapeSkipsPanelsAlreadyClosedByHand) {
     harness.StepRealSeconds(0.6);
     c.EventListPanel(false);
     harness.StepRealSeconds(0.6);
+    PressEscape();
+    harness.StepRealSeconds(0.6);
+    ExpectPage(PanelName::settings, false);
+}
+
+TEST_F(CanvasControllTest, EscapeSkipsAChildPanelHiddenWithItsParent) {
+    CanvasControll& c = Load();
+    c.SettingPanel(true);
+    c.FindChildPanel(NamedPanel::Offline, true);
+    harness.StepRealSeconds(0.6);
+    // Collecting hides the whole offline holder at once, not through the controller.
+    harness.Find("Canvas").GetComponent<TimeControll>()->ReceiveOfflineReward(false);
     PressEscape();
     harness.StepRealSeconds(0.6);
     ExpectPage(PanelName::settings, false);

@@ -60,7 +60,7 @@ BuildSelect& BuildEntry(engine::Node& content, int room, const std::string& name
     engine::Node& building = Group(entry, "Building", Fill(220, 10, 20, 70));
     Localized(building, "Text", At({0, 0.5f}, {0, 0}, {380, 80}, {0, 0.5f}), "build.constructing",
               40, kInk, engine::TextAnchor::kMiddleLeft);
-    ButtonNode(building, "SpeedUp", At({1, 0.5f}, {0, 0}, {240, 100}, {1, 0.5f}),
+    ButtonNode(building, "SpeedUp", At({1, 0.5f}, {0, 0}, {280, 100}, {1, 0.5f}),
                "ui/button_orange", "build.speedup", [&select] { select.BuildingSpeedUp(); });
 
     engine::Node& empty = Group(entry, "Empty", Fill(220, 10, 20, 70));
@@ -108,17 +108,17 @@ void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board) {
     detail.timeProgressText =
         &Label(board, "Percent", At({0.5f, 1}, {0, -490}, {300, 60}), "0%", 42);
     engine::Button& diamonds =
-        ButtonNode(board, "Diamond", At({0.5f, 0}, {-200, 60}, {340, 120}, {0.5f, 0}),
+        ButtonNode(board, "Diamond", At({0.5f, 0}, {-210, 60}, {380, 120}, {0.5f, 0}),
                    "ui/button_blue", "", [&detail] { detail.SpeedFinishedBtn(false); });
     Picture(diamonds.GetNode(), "Icon", At({0, 0.5f}, {40, 6}, {72, 72}, {0, 0.5f}),
             "ui/icon_diamond");
     detail.diamondPrice =
         &Label(diamonds.GetNode(), "Price", Fill(120, 14, 24, 10), "0", 52, kWhite);
     detail.diamondBtn = &diamonds;
-    engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {200, 60}, {340, 120}, {0.5f, 0}),
+    engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {210, 60}, {380, 120}, {0.5f, 0}),
                                     "ui/button_orange", "buildDetail.ad", {});
     engine::Image& adLoad =
-        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
+        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {18, 18}, {48, 48}, {1, 1}), "ui/icon_ad");
     ctx.canvas->adBtn.push_back({&ad, &adLoad.GetNode()});
 }
 

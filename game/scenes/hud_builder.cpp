@@ -18,6 +18,8 @@ constexpr engine::Vec2 kTopRight{1, 1};
 constexpr engine::Vec2 kBottom{0.5f, 0};
 constexpr engine::Vec2 kPillSize{250, 84};
 constexpr float kPillStep = 262;
+// The bar's buttons stand this far apart, so the outer captions stay on its backing.
+constexpr float kBarStep = 172;
 
 // One resource pill of the top bar; returns its amount label.
 engine::Text& ResourcePill(engine::Node& bar, const char* name, const char* icon, int index,
@@ -36,7 +38,8 @@ engine::Button& BarButton(engine::Node& bar, const char* name, const char* icon,
                           float x, std::function<void()> onClick) {
     engine::Button& button = IconButton(bar, name, At(kBottom, {x, 70}, {140, 140}, {0.5f, 0}),
                                         icon, std::move(onClick));
-    Localized(button.GetNode(), "Caption", At({0.5f, 0}, {0, -30}, {178, 48}), key, 32, kWhite);
+    Localized(button.GetNode(), "Caption", At({0.5f, 0}, {0, -30}, {kBarStep - 2, 48}), key, 32,
+              kWhite);
     return button;
 }
 
@@ -106,16 +109,17 @@ void BuildBottomBar(MainSceneContext& ctx, engine::Node& hud) {
     engine::Node& bar = Group(hud, "BottomBar", Fill());
     Picture(bar, "Backing", At(kBottom, {0, 14}, {1060, 220}, {0.5f, 0}), "ui/resource_bar", true);
     CanvasControll* c = ctx.canvas;
-    BarButton(bar, "Build", "ui/icon_build", "hud.build", -450, [c] { c->AllBuildPanel(true); });
-    engine::Button& tasks =
-        BarButton(bar, "Tasks", "ui/icon_tasks", "hud.tasks", -270, [c] { c->TaskPanel(true); });
-    engine::Button& letters = BarButton(bar, "Letters", "ui/icon_events", "hud.letters", -90,
-                                        [c] { c->EventListPanel(true); });
-    engine::Button& mood = BarButton(bar, "Mood", "ui/icon_satisfy", "hud.satisfy", 90,
+    BarButton(bar, "Build", "ui/icon_build", "hud.build", -2.5f * kBarStep,
+              [c] { c->AllBuildPanel(true); });
+    engine::Button& tasks = BarButton(bar, "Tasks", "ui/icon_tasks", "hud.tasks", -1.5f * kBarStep,
+                                      [c] { c->TaskPanel(true); });
+    engine::Button& letters = BarButton(bar, "Letters", "ui/icon_events", "hud.letters",
+                                        -0.5f * kBarStep, [c] { c->EventListPanel(true); });
+    engine::Button& mood = BarButton(bar, "Mood", "ui/icon_satisfy", "hud.satisfy", 0.5f * kBarStep,
                                      [c] { c->SatisfyPanel(true); });
-    engine::Button& rewards =
-        BarButton(bar, "Rewards", "ui/icon_ad", "hud.ads", 270, [c] { c->DevelopmentPanel(true); });
-    BarButton(bar, "SpeedUp", "ui/icon_speedup", "hud.speedup", 450, {});
+    engine::Button& rewards = BarButton(bar, "Rewards", "ui/icon_ad", "hud.ads", 1.5f * kBarStep,
+                                        [c] { c->DevelopmentPanel(true); });
+    BarButton(bar, "SpeedUp", "ui/icon_speedup", "hud.speedup", 2.5f * kBarStep, {});
     c->Hints[0] = &HintDot(rewards);
     c->Hints[1] = &HintDot(mood);
     c->Hints[2] = &HintDot(tasks);

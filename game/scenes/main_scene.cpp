@@ -66,7 +66,7 @@ void BuildGuideTip(MainSceneContext& ctx) {
     node.AddComponent<AdaptUi>();
     auto& tip = node.AddComponent<GuideTip>();
     Solid(node, "Dim", Fill(-400, -600, -400, -600), engine::Color{0.05f, 0.03f, 0.1f, 0.55f});
-    engine::Image& board = Picture(node, "Board", Centre({0, 0}, {900, 900}), "ui/panel", true);
+    engine::Image& board = Picture(node, "Board", Centre({0, 0}, {900, 1060}), "ui/panel", true);
     Picture(board.GetNode(), "Logo", At({0.5f, 1}, {0, -40}, {360, 252}, {0.5f, 1}),
             "loading/logo");
     Localized(board.GetNode(), "Question", At({0.5f, 1}, {0, -320}, {780, 200}, {0.5f, 1}),
@@ -76,10 +76,10 @@ void BuildGuideTip(MainSceneContext& ctx) {
     ctx.canvas->guideLanguageText =
         &Label(board.GetNode(), "Language", At({0.5f, 1}, {150, -540}, {360, 60}, {0.5f, 1}),
                "English", 40, kPrice);
-    ButtonNode(board.GetNode(), "Enter", At({0.5f, 0}, {-200, 60}, {350, 130}, {0.5f, 0}),
+    ButtonNode(board.GetNode(), "Enter", At({0.5f, 0}, {0, 210}, {640, 130}, {0.5f, 0}),
                "ui/button_green", "guide.enter", [&tip] { tip.OnBtnEnterClick(); });
     ButtonNode(
-        board.GetNode(), "Skip", At({0.5f, 0}, {200, 60}, {350, 130}, {0.5f, 0}), "ui/button_grey",
+        board.GetNode(), "Skip", At({0.5f, 0}, {0, 60}, {640, 130}, {0.5f, 0}), "ui/button_grey",
         "guide.skip", [&tip] { tip.OnBtnSkipClick(); }, 36);
     node.SetActive(false);
     ctx.canvas->guideTip = &node;

@@ -68,7 +68,7 @@ engine::Image& NamedBoard(engine::Node& parent, const char* name, const engine::
             board.GetNode(), "Title", At({0.5f, 1}, {0, 30}, {640, 120}), "ui/panel_header", true);
         Localized(ribbon.GetNode(), "Text", Fill(110, 30, 110, 24), titleKey, 52, kWhite);
     }
-    IconButton(board.GetNode(), "Close", At({1, 1}, {-40, -40}, {96, 96}), "ui/button_close",
+    IconButton(board.GetNode(), "Close", At({1, 1}, {-44, -44}, {96, 96}), "ui/button_close",
                std::move(onClose));
     board.GetNode().SetLocalScale({0, 0, 1});
     board.GetNode().SetActive(false);

@@ -66,10 +66,10 @@ void BuildRoomPanelContents(MainSceneContext& ctx, FurnitureInformation& panel,
                             engine::Node& board) {
     ctx.hub->roomText = &Label(board, "RoomName", At({0, 1}, {40, -30}, {500, 70}, {0, 1}), "1#101",
                                56, kInk, engine::TextAnchor::kMiddleLeft);
-    Localized(board, "CompletionCaption", At({0, 1}, {1000 - 380, -20}, {200, 40}, {0, 1}),
+    Localized(board, "CompletionCaption", At({0, 1}, {1000 - 380, -16}, {200, 48}, {0, 1}),
               "room.completion", 30);
     panel.FinishedText =
-        &Label(board, "Completion", At({0, 1}, {1000 - 380, -60}, {200, 56}, {0, 1}), "0%", 46);
+        &Label(board, "Completion", At({0, 1}, {1000 - 380, -64}, {200, 56}, {0, 1}), "0%", 46);
     BuildFurnitureSlots(panel, board);
     engine::Image& detail =
         Picture(board, "Detail", At({0, 1}, {40, -360}, {600, 400}, {0, 1}), "ui/card", true);
@@ -166,7 +166,7 @@ void BuildOfflinePanel(MainSceneContext& ctx) {
         ButtonNode(board.GetNode(), "Triple", At({0.5f, 0}, {200, 70}, {340, 130}, {0.5f, 0}),
                    "ui/button_orange", "offline.triple", {});
     engine::Image& adLoad =
-        Picture(triple.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
+        Picture(triple.GetNode(), "AdLoad", At({1, 1}, {18, 18}, {48, 48}, {1, 1}), "ui/icon_ad");
     ctx.canvas->adBtn.push_back({&triple, &adLoad.GetNode()});
     for (int i = 0; i < 2; ++i) {
         engine::Node& coins =
@@ -183,7 +183,7 @@ void BuildOfflinePanel(MainSceneContext& ctx) {
 void BuildRoomPanel(MainSceneContext& ctx) {
     CanvasControll* c = ctx.canvas;
     engine::Image& board =
-        NamedBoard(*ctx.canvasNode, "RoomPanel", At({0.5f, 0}, {0, 20}, {1040, 1000}, {0.5f, 0}),
+        NamedBoard(*ctx.canvasNode, "RoomPanel", At({0.5f, 0}, {0, 10}, {1060, 1000}, {0.5f, 0}),
                    nullptr, [c] { c->RoomPanel(false); });
     c->namedPanels[static_cast<int>(NamedPanel::Room)] = &board.GetNode();
     auto& panel = board.GetNode().AddComponent<FurnitureInformation>();
@@ -204,8 +204,8 @@ void BuildNamedPanels(MainSceneContext& ctx) {
     BuildFacilityPanels(ctx);
     BuildShopPanel(ctx);
     engine::Node& task = Group(*ctx.canvasNode, "Task", Fill());
-    wire(NamedPanel::Task, NamedBoard(task, "TaskPanel", Centre({0, 0}, {960, 1300}), "panel.task",
-                                      [c] { c->TaskPanel(false); }));
+    wire(NamedPanel::Task, NamedBoard(task, "TaskPanel", Centre({0, -110}, {960, 1180}),
+                                      "panel.task", [c] { c->TaskPanel(false); }));
     engine::Node& diamondAd = Group(*ctx.canvasNode, "DiamondAd", Fill());
     engine::Node& diamondPanel = Group(diamondAd, "DiamondAdPanel", Fill());
     engine::Image& back = NamedBoard(diamondPanel, "back", Centre({0, 0}, {860, 800}),

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/time/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
 #include "tests/harness/harness.h"
 
 namespace game::testing_ui {
@@ -30,9 +33,17 @@ public:
         auto next =
             engine::Renderer::CreateOffscreen(width, height, harness_.Services().Sprites(), error);
         ASSERT_NE(next, nullptr) << error;
+        next->SetText(harness_.Services().Text(), harness_.Services().TextRenderer());
+        engine::InstallCanvasPass(*next);
         harness_.World().GetServices().renderer = next.get();
         harness_.Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
         renderer_ = std::move(next);
+    }
+    // Draws the world and writes the picture; false when the file cannot be written.
+    bool Save(const std::filesystem::path& file) {
+        std::string error;
+        renderer_->Render(harness_.World());
+        return renderer_->SavePng(file, error);
     }
     engine::Vec2 Size() const {
         return {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};

@@ -1,0 +1,293 @@
+// Every screen of the game, in every language at five window shapes, looked at as a player
+// would (screen_check.h says what counts as a problem). Every problem is printed with its
+// language, shape, panel and node. Set TOWER_SCREEN_DIR to keep a picture of each screen.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/platform/moment.h"
+#include "engine/platform/numbers.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_system.h"
+#include "game/building/room_click.h"
+#include "game/core/const_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/language.h"
+#include "game/core/room_detail.h"
+#include "game/core/save_keys.h"
+#include "game/ui/canvas_controll.h"
+#include "tests/game/ui/main_scene_fixture.h"
+#include "tests/game/ui/screen_check.h"
+#include "tests/game/ui/test_screen.h"
+
+namespace game {
+namespace {
+
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+using testing_ui::PathOf;
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{540, 960}, {540, 1060}, {540, 1200}, {1280, 720}, {400, 900}};
+
+// Page animations take 0.5 s of real time, named panels 0.5 s of game time.
+constexpr double kSettle = 0.7;
+constexpr double kBigFrame = 0.1;
+
+// The rooms of the returning player's tower, one in each state the build list shows.
+constexpr int kOccupiedRoom = 0;
+constexpr int kEmptyRoom = 1;
+constexpr int kConstructionRoom = 5;  // five minutes to build: longer than the whole check
+
+class EveryScreenTest;
+
+// One screen: how it is shown, the node it shows, the buttons a player taps to leave it, and,
+// where the screen shows amounts, the rule comparing them with what its action charges or pays
+// (the rule may run the action).
+struct Screen {
+    std::string name;
+    std::function<void(EveryScreenTest&)> open;
+    std::string root;
+    std::vector<std::string> closeButtons;
+    std::function<std::vector<std::string>(EveryScreenTest&)> prices;
+};
+
+class EveryScreenTest : public ::testing::TestWithParam<std::tuple<int, Shape>> {
+public:
+    CanvasControll& Controller() { return *CanvasControll::Instance(Scene()); }
+    ConstManager& Resources() { return *GameManager::Instance(Scene())->variable; }
+    engine::Scene& Scene() { return *harness.World().ActiveScene(); }
+    Harness harness{HarnessOptions{.text = true}};
+
+    void Settle() { harness.StepRealSeconds(kSettle, kBigFrame); }
+
+    // The game's own way to a room's panel: a tap on the room.
+    void TapRoom(int room, const char* look) {
+        engine::Node& area = harness.Find("World/Tower/Rooms").Child(room)->Require(look);
+        ASSERT_TRUE(area.ActiveInHierarchy()) << "room " << room << " does not look " << look;
+        harness.Tap(PathOf(area));
+    }
+
+protected:
+    void SetUp() override {
+        const auto& [language, shape] = GetParam();
+        language_ = std::string(kLanguageKeys[language]);
+        shape_ = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        screen_.Resize(shape.width, shape.height);
+        Write(harness.Prefs(), keys::kCurrentLanguage, language);
+        if (const char* dir = std::getenv("TOWER_SCREEN_DIR"); dir && *dir) {
+            pictures_ = dir;
+            std::filesystem::create_directories(pictures_);
+        }
+    }
+
+    // A player back after two hours: a tenant in room 0, rooms 1 to 4 built and empty, room 5
+    // under construction, room 6 ready to build, the rest locked.
+    void StoreReturningPlayer() {
+        engine::PreferenceStore& prefs = harness.Prefs();
+        Write(prefs, keys::kIsGuide, 1);
+        Write(prefs, keys::kNewIn, 1);
+        Write(prefs, keys::kVersion1_1, 1);
+        Write(prefs, keys::kCoin, 0.f);
+        Write(prefs, keys::kDiamond, 35);
+        Write(prefs, keys::kGameTime, 10 * 3600 + 5 * 60);
+        std::vector<int> states(kRoomCount, 0);
+        states[kOccupiedRoom] = 4;
+        for (int room = kEmptyRoom; room < kConstructionRoom; ++room)
+            states[room] = 3;
+        states[kConstructionRoom] = 2;
+        states[kConstructionRoom + 1] = 1;
+        Write(harness.Saves(), keys::kRoomUnlockList, states);
+        std::vector<int> levels(kRoomCount, 0);
+        levels[kOccupiedRoom] = levels[kEmptyRoom] = 1;
+        Write(harness.Saves(), keys::kBedLevelAllList, levels);
+        Write(harness.Saves(), keys::kToiletLevelList, levels);
+        RoomDetail tenant{true, 3, 1, 2, LookNumber(2, 1), kOccupiedRoom, ""};
+        harness.Saves().Save(keys::kRoomDetail.Name(kOccupiedRoom), tenant);
+        const engine::Moment now = harness.Clock().Now();
+        Write(prefs, keys::kBuildTime, kConstructionRoom, {now.ms - 10'000});
+        Write(prefs, keys::kOfflineTime, {now.ms - 2 * 3600'000});
+    }
+
+    void Look(const Screen& screen) {
+        if (screen.open) screen.open(*this);
+        Settle();
+        engine::Node* root = Scene().Find(screen.root);
+        if (!root) {
+            Report(screen, screen.root, "is not in the scene");
+        } else if (root->ActiveInHierarchy()) {
+            for (auto& [node, what] : testing_ui::CheckScreen(
+                     harness.World(), harness.Services().Text()->Fonts(), language_, {root}))
+                Report(screen, node, what);
+            if (!pictures_.empty())
+                screen_.Save(pictures_ / (language_ + "_" + shape_ + "_" + screen.name + ".png"));
+            if (screen.prices) {
+                for (const std::string& what : screen.prices(*this))
+                    Report(screen, screen.root, what);
+            }
+            Close(screen, *root);
+        } else {
+            Report(screen, screen.root, "does not open");
+        }
+        // Whatever is still open would stand in front of the next screen.
+        while (Controller().CloseTopPanel()) {
+            Report(screen, screen.root, "leaves a panel open when closed");
+            Settle();
+        }
+    }
+
+    void Close(const Screen& screen, engine::Node& root) {
+        for (const std::string& button : screen.closeButtons) {
+            engine::Node* node = Scene().Find(button);
+            if (!node || !node->ActiveInHierarchy()) {
+                Report(screen, button, "is not there to close the panel");
+                continue;
+            }
+            harness.Tap(button);
+            Settle();
+        }
+        if (!screen.closeButtons.empty() && root.ActiveInHierarchy())
+            Report(screen, screen.closeButtons.back(), "does not close its panel");
+    }
+
+    // Every sound the screens asked for must exist.
+    void CheckSounds() {
+        engine::Audio& audio = harness.Services().Audio();
+        for (const std::string& name : audio.EffectLog()) {
+            if (!audio.PreloadEffect(name))
+                problems_[{"Sound/" + name, "does not exist"}] = "(played)";
+        }
+    }
+
+    void Report(const Screen& screen, const std::string& node, const std::string& what) {
+        problems_.try_emplace({node, what}, screen.name);  // the first screen that shows it
+    }
+
+    void ExpectNoProblems() {
+        std::string list;
+        for (const auto& [where, panel] : problems_) {
+            list += "  " + language_ + " " + shape_ + " " + panel + " " + where.first + ": " +
+                    where.second + "\n";
+        }
+        EXPECT_TRUE(problems_.empty()) << problems_.size() << " problems:\n" << list;
+    }
+
+    std::string language_, shape_;
+    testing_ui::TestScreen screen_{harness};
+    std::filesystem::path pictures_;
+    std::map<std::pair<std::string, std::string>, std::string> problems_;
+};
+
+using Step = std::function<void(EveryScreenTest&)>;
+
+// A page opened through the panel controller, closed with its own close button.
+Screen Page(EveryScreenTest& t, PanelName page, Step open = {}) {
+    const std::string root = t.Controller().pages[static_cast<int>(page)]->Name();
+    if (!open) open = [page](EveryScreenTest& s) { s.Controller().PagePanel(page, true); };
+    return {root, open, root, {root + "/Bg/Board/Close"}, {}};
+}
+
+// A panel of the main canvas at `root` with its close button on the board at `board`.
+Screen Named(std::string name, Step open, const std::string& root, const std::string& board) {
+    return {std::move(name), std::move(open), root, {board + "/Close"}, {}};
+}
+
+Screen Named(const std::string& root, Step open) {
+    return Named(root.substr(root.rfind('/') + 1), std::move(open), root, root);
+}
+
+// What collecting the offline earnings pays against the amount the panel shows.
+std::vector<std::string> OfflinePays(EveryScreenTest& t) {
+    const std::string shown = t.harness.Label("Canvas/OfflinePanel/Offline/Reward/Amount");
+    const float before = t.Resources().coin;
+    t.harness.Tap("Canvas/OfflinePanel/Offline/Collect");
+    t.Settle();
+    const std::string paid = "+" + engine::FormatShortest(t.Resources().coin - before);
+    if (paid == shown) return {};
+    return {"shows " + shown + " but collecting pays " + paid};
+}
+
+// Every screen of a returning player, in the order a player might meet them: the offline
+// earnings the game shows at start, the main screen, every page and every named panel.
+std::vector<Screen> ReturningPlayerScreens(EveryScreenTest& t) {
+    std::vector<Screen> screens = {
+        {"OfflinePanel", {}, "Canvas/OfflinePanel", {}, OfflinePays},
+        {"Hud", {}, "Canvas/Hud", {}, {}},
+    };
+    for (int i = 0; i < kPanelCount; ++i) {
+        const auto page = static_cast<PanelName>(i);
+        if (page != PanelName::buildDetail && page != PanelName::recruit)
+            screens.push_back(Page(t, page));
+    }
+    // Recruiting starts on an empty room's panel, which steps aside and comes back after.
+    Screen recruit = Page(t, PanelName::recruit, [](EveryScreenTest& s) {
+        s.TapRoom(kEmptyRoom, "Empty");
+        s.Settle();
+        s.harness.Tap("Canvas/RoomPanel/Empty/Recruit");
+    });
+    recruit.closeButtons.push_back("Canvas/RoomPanel/Close");
+    // A tap on a room under construction shows its countdown.
+    Screen countdown = Page(t, PanelName::buildDetail, [](EveryScreenTest& s) {
+        s.TapRoom(kConstructionRoom, "Construction");
+    });
+    const std::string room = "Canvas/RoomPanel";
+    const std::vector<Screen> more = {
+        recruit,
+        countdown,
+        Named(
+            "RoomPanel (empty)", [](EveryScreenTest& s) { s.TapRoom(kEmptyRoom, "Empty"); }, room,
+            room),
+        Named(
+            "RoomPanel (tenant)", [](EveryScreenTest& s) { s.TapRoom(kOccupiedRoom, "Occupied"); },
+            room, room),
+        Named("Canvas/WaterPanel", [](EveryScreenTest& s) { s.Controller().WaterPanel(true); }),
+        Named("Canvas/ElectricPanel",
+              [](EveryScreenTest& s) { s.Controller().ElectricPanel(true); }),
+        Named("Canvas/BuildPublicPanel",
+              [](EveryScreenTest& s) { s.Controller().BuildPublicPanel(true); }),
+        Named("Canvas/Task/TaskPanel",
+              [](EveryScreenTest& s) { s.harness.Tap("Canvas/Hud/BottomBar/Tasks"); }),
+        Named(
+            "DiamondAdPanel", [](EveryScreenTest& s) { s.harness.Tap("Canvas/Hud/FreeDiamonds"); },
+            "Canvas/DiamondAd/DiamondAdPanel", "Canvas/DiamondAd/DiamondAdPanel/back"),
+    };
+    screens.insert(screens.end(), more.begin(), more.end());
+    return screens;
+}
+
+TEST_P(EveryScreenTest, HasNothingAPlayerWouldSeeWrong) {
+    // A first start: the guide's question covers the tower until it is answered.
+    testing_ui::LoadMain(harness, false);
+    Look({"GuideTip", {}, "GuideTip", {"GuideTip/Board/Skip"}, {}});
+    StoreReturningPlayer();
+    testing_ui::LoadMain(harness);
+    for (const Screen& screen : ReturningPlayerScreens(*this))
+        Look(screen);
+    CheckSounds();
+    ExpectNoProblems();
+}
+
+std::string Name(const ::testing::TestParamInfo<std::tuple<int, Shape>>& info) {
+    const auto& [language, shape] = info.param;
+    return std::string(kLanguageKeys[language]) + "_" + std::to_string(shape.width) + "x" +
+           std::to_string(shape.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguagesAndShapes, EveryScreenTest,
+                         ::testing::Combine(::testing::Range(0, kLanguageCount),
+                                            ::testing::ValuesIn(kShapes)),
+                         Name);
+
+}  // namespace
+}  // namespace game

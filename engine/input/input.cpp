@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <SDL2/SDL_events.h>
+
 #include <algorithm>
 #include <optional>
 

@@ -7,12 +7,12 @@
 // for the frame after BeginFrame() and the events that followed it.
 // Tests drive it with the Inject* calls; the app feeds it SDL events with HandleEvent().
 
-#include <SDL2/SDL_events.h>
-
 #include <array>
 #include <vector>
 
 #include "engine/scene/math.h"
+
+union SDL_Event;  // SDL stays out of the headers the game includes
 
 namespace engine {
 

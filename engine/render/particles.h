@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine/platform/random.h"
-#include "engine/render/draw_context.h"
 #include "engine/scene/math.h"
 
 namespace engine {
 
 class Component;
+struct DrawContext;
 class Node;
 
 enum class ParticleSpace { kLocal, kWorld };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/draw_context.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/node.h"
 

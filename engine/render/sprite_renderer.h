@@ -10,6 +10,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/world_drawable.h"
+#include "engine/scene/math.h"
 
 namespace engine {
 

@@ -4,10 +4,11 @@
 // group's layer and order; inside, each drawable's own layer and order apply. Ties follow the
 // tree order.
 
-#include "engine/render/draw_context.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+struct DrawContext;
 
 class WorldDrawable : public Component {
 public:

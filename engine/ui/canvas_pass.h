@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "engine/render/draw_context.h"
 #include "engine/scene/math.h"
 
 namespace engine {
 
 class Canvas;
+struct DrawContext;
 class Graphic;
 class Node;
 class Renderer;

@@ -2,10 +2,12 @@
 // Graphic: an interface element that draws itself in its node's rectangle and may take pointer
 // presses (RaycastTarget). Image and Text are graphics.
 
-#include "engine/render/draw_context.h"
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 
 namespace engine {
+
+struct DrawContext;
 
 class Graphic : public Component {
 public:

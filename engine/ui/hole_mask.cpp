@@ -7,6 +7,8 @@
 
 #include "engine/render/draw_list.h"
 
+#include "engine/render/draw_context.h"
+
 namespace engine {
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/draw_context.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/node.h"

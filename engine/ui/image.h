@@ -10,6 +10,8 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/graphic.h"
 
+struct SDL_Texture;
+
 namespace engine {
 
 enum class ImageType { kSimple, kSliced, kFilled };

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+struct LayoutRequest;
+struct TextLayout;
 
 enum class TextAnchor {
     kUpperLeft,

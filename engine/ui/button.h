@@ -16,11 +16,10 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine {
-
-class Graphic;
 
 // The tints of the three looks, multiplied with the graphic's colour.
 struct ButtonColors {

@@ -15,12 +15,12 @@
 // - It moves on real time, so lists scroll while the game's time scale is 0.
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 
-class Node;
 class Scrollbar;
 
 class ScrollRect : public Component,

@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine {
-
-class Node;
 
 // Where the value 0 sits: 0 left, 0 right, 0 bottom (1 top, the vertical lists), 0 top.
 enum class ScrollbarDirection { kLeftToRight, kRightToLeft, kBottomToTop, kTopToBottom };

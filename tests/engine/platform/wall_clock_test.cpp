@@ -111,8 +111,11 @@ private:
     std::optional<std::string> saved_;
 };
 
-#define SKIP_WITHOUT_ZONE(zone) \
-    if (!ScopedTimeZone::Installed(zone)) GTEST_SKIP() << "no tzdata for " << (zone)
+// The zone data is one of the game's packages: a machine without it fails here, loudly, rather
+// than skipping the daylight-saving cases.
+#define REQUIRE_ZONE(zone)                       \
+    ASSERT_TRUE(ScopedTimeZone::Installed(zone)) \
+        << "no time-zone data for " << (zone) << "; ./tower installs tzdata"
 
 TEST(SystemClockTest, NowIsTheRealTime) {
     const SystemClock clock;
@@ -125,7 +128,7 @@ TEST(SystemClockTest, NowIsTheRealTime) {
 // Europe/Berlin: CET (+1) to CEST (+2) at 2026-03-29 01:00 UTC, back at 2026-10-25 01:00 UTC.
 class BerlinClockTest : public ::testing::Test {
 protected:
-    void SetUp() override { SKIP_WITHOUT_ZONE("Europe/Berlin"); }
+    void SetUp() override { REQUIRE_ZONE("Europe/Berlin"); }
 
     ScopedTimeZone zone{"Europe/Berlin"};
     SystemClock clock;
@@ -184,7 +187,7 @@ TEST_F(BerlinClockTest, DaysOfTheChangesLast23And25Hours) {
 }
 
 TEST(SystemClockTest, ASkippedMidnightStartsTheDayAtOne) {
-    SKIP_WITHOUT_ZONE("America/Sao_Paulo");
+    REQUIRE_ZONE("America/Sao_Paulo");
     // Clocks there went from 2018-11-03 23:59:59 -03 to 2018-11-04 01:00:00 -02.
     const ScopedTimeZone zone("America/Sao_Paulo");
     const SystemClock clock;

@@ -1,13 +1,17 @@
 // Every screen of the game, in every language at five window shapes, looked at as a player
-// would (screen_check.h says what counts as a problem). Every problem is printed with its
-// language, shape, panel and node. Set TOWER_SCREEN_DIR to keep a picture of each screen.
+// would (screen_check.h says what counts as a problem), and every price it shows compared with
+// what its action charges or pays at that moment. Every problem is printed with its language,
+// shape, panel and node. Set TOWER_SCREEN_DIR to keep a picture of each screen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -17,13 +21,24 @@
 #include "engine/platform/moment.h"
 #include "engine/platform/numbers.h"
 #include "engine/scene/scene.h"
+#include "engine/text/rich_text.h"
 #include "engine/text/text_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/building/all_build_ui.h"
+#include "game/building/build_detail.h"
+#include "game/building/build_select.h"
+#include "game/building/furniture_information.h"
+#include "game/building/room_actions.h"
 #include "game/building/room_click.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/language.h"
 #include "game/core/room_detail.h"
 #include "game/core/save_keys.h"
+#include "game/tenants/check_in.h"
+#include "game/tenants/recruit.h"
+#include "game/tenants/tenant_actions.h"
 #include "game/ui/canvas_controll.h"
 #include "tests/game/ui/main_scene_fixture.h"
 #include "tests/game/ui/screen_check.h"
@@ -51,22 +66,25 @@ constexpr int kEmptyRoom = 1;
 constexpr int kConstructionRoom = 5;  // five minutes to build: longer than the whole check
 
 class EveryScreenTest;
+using Step = std::function<void(EveryScreenTest&)>;
+// Compares what a panel shows with what its action charges or pays now; may run the action.
+using PriceRule = std::function<std::vector<std::string>(EveryScreenTest&)>;
 
 // One screen: how it is shown, the node it shows, the buttons a player taps to leave it, and,
-// where the screen shows amounts, the rule comparing them with what its action charges or pays
-// (the rule may run the action).
+// where the screen shows amounts, its price rule (run last, as it may act).
 struct Screen {
     std::string name;
-    std::function<void(EveryScreenTest&)> open;
+    Step open;
     std::string root;
     std::vector<std::string> closeButtons;
-    std::function<std::vector<std::string>(EveryScreenTest&)> prices;
+    PriceRule prices;
 };
 
 class EveryScreenTest : public ::testing::TestWithParam<std::tuple<int, Shape>> {
 public:
     CanvasControll& Controller() { return *CanvasControll::Instance(Scene()); }
-    ConstManager& Resources() { return *GameManager::Instance(Scene())->variable; }
+    GameManager& Hub() { return *GameManager::Instance(Scene()); }
+    ConstManager& Resources() { return *Hub().variable; }
     engine::Scene& Scene() { return *harness.World().ActiveScene(); }
     Harness harness{HarnessOptions{.text = true}};
 
@@ -93,7 +111,7 @@ protected:
     }
 
     // A player back after two hours: a tenant in room 0, rooms 1 to 4 built and empty, room 5
-    // under construction, room 6 ready to build, the rest locked.
+    // under construction, room 6 the next to build once it is done, the rest locked.
     void StoreReturningPlayer() {
         engine::PreferenceStore& prefs = harness.Prefs();
         Write(prefs, keys::kIsGuide, 1);
@@ -148,6 +166,7 @@ protected:
     }
 
     void Close(const Screen& screen, engine::Node& root) {
+        if (!root.ActiveInHierarchy()) return;  // its price rule's action closed it
         for (const std::string& button : screen.closeButtons) {
             engine::Node* node = Scene().Find(button);
             if (!node || !node->ActiveInHierarchy()) {
@@ -189,8 +208,6 @@ protected:
     std::map<std::pair<std::string, std::string>, std::string> problems_;
 };
 
-using Step = std::function<void(EveryScreenTest&)>;
-
 // A page opened through the panel controller, closed with its own close button.
 Screen Page(EveryScreenTest& t, PanelName page, Step open = {}) {
     const std::string root = t.Controller().pages[static_cast<int>(page)]->Name();
@@ -207,7 +224,99 @@ Screen Named(const std::string& root, Step open) {
     return Named(root.substr(root.rfind('/') + 1), std::move(open), root, root);
 }
 
-// What collecting the offline earnings pays against the amount the panel shows.
+// --- Price rules: what a panel shows against what its action charges or pays now ---
+
+Screen Priced(Screen screen, PriceRule rule) {
+    screen.prices = std::move(rule);
+    return screen;
+}
+
+// The amount a label shows ("320", "+288", "12.5"); empty when it shows no number.
+std::optional<float> ShownAmount(const engine::Text& label) {
+    const std::string text = engine::PlainText(label.GetText());
+    char* end = nullptr;
+    const float amount = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0') return std::nullopt;
+    return amount;
+}
+
+void ExpectShown(const engine::Ref<engine::Text>& label, float charged, const char* what,
+                 std::vector<std::string>& problems) {
+    const std::optional<float> shown = label ? ShownAmount(*label) : std::nullopt;
+    if (shown && std::abs(*shown - charged) <= 0.001f * std::max(1.f, std::abs(charged))) return;
+    problems.push_back(std::string(label ? PathOf(label->GetNode()) : "a missing label") +
+                       " shows \"" + (label ? label->GetText() : "") + "\" but " + what + " " +
+                       engine::FormatShortest(charged));
+}
+
+// Each room the build list offers against what building it would take now.
+std::vector<std::string> BuildingCharges(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    int offered = 0;
+    for (const engine::Ref<BuildSelect>& entry : t.Controller().allBuildUi->entries) {
+        if (!entry || !entry->buildPrice || !entry->buildPrice->GetNode().ActiveInHierarchy())
+            continue;
+        ++offered;
+        const Price price = BuildRoomAction(t.Hub(), entry->nowRoomNum).Check().price;
+        ExpectShown(entry->buildPrice, price.coin, "building charges", problems);
+        ExpectShown(entry->waterPrice, static_cast<float>(price.water), "building takes", problems);
+        ExpectShown(entry->electricPrice, static_cast<float>(price.electric), "building takes",
+                    problems);
+    }
+    if (offered == 0) problems.push_back("offers no room to build, so no price was compared");
+    return problems;
+}
+
+// The upgrade button against what upgrading the chosen piece would charge now.
+std::vector<std::string> UpgradeCharges(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    const FurnitureInformation& panel = *t.Hub().furnitureUi;
+    const Verdict upgrade =
+        UpgradeFurnitureAction(t.Hub(), panel.ShownRoom(), panel.number).Check();
+    if (upgrade.refusal != Refusal::AtLimit)
+        ExpectShown(panel.upPriceText, upgrade.price.coin, "upgrading charges", problems);
+    return problems;
+}
+
+// The recruitment price against what recruiting in the chosen range would charge now.
+std::vector<std::string> RecruitingCharges(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    const Recruit& page = *Recruit::Instance(t.Scene());
+    const Verdict recruit =
+        RecruitTenantAction(t.Hub(), t.Resources().roomNum, page.selectRange, Payment::Coins)
+            .Check();
+    ExpectShown(page.recruitPriceText, recruit.price.coin, "recruiting charges", problems);
+    return problems;
+}
+
+// The check-in page's payment against what signing the candidate would pay.
+std::vector<std::string> SigningPays(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    const CheckIn& page = *t.Controller()
+                               .pages[static_cast<int>(PanelName::checkIn)]
+                               ->GetComponentInChildren<CheckIn>();
+    const float pay =
+        SignContractAction(t.Hub(), t.Resources().roomNum, page.ShownCandidate()).Pay();
+    ExpectShown(page.checkInRentNum, pay, "signing pays", problems);
+    return problems;
+}
+
+// The finish-now price against the diamonds a tap on it takes.
+std::vector<std::string> FinishingCharges(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    const BuildDetail& detail = *t.Controller().buildDetail;
+    const int before = t.Resources().diamondNum;
+    const engine::Ref<engine::Text> shown = detail.diamondPrice;
+    const std::string label = shown ? shown->GetText() : "";
+    t.harness.Tap(PathOf(detail.diamondBtn->GetNode()));
+    t.Settle();
+    const int taken = before - t.Resources().diamondNum;
+    if (label != std::to_string(taken))
+        problems.push_back("shows \"" + label + "\" but finishing took " + std::to_string(taken));
+    return problems;
+}
+
+// The offline earnings against what collecting them pays.
 std::vector<std::string> OfflinePays(EveryScreenTest& t) {
     const std::string shown = t.harness.Label("Canvas/OfflinePanel/Offline/Reward/Amount");
     const float before = t.Resources().coin;
@@ -227,9 +336,17 @@ std::vector<Screen> ReturningPlayerScreens(EveryScreenTest& t) {
     };
     for (int i = 0; i < kPanelCount; ++i) {
         const auto page = static_cast<PanelName>(i);
-        if (page != PanelName::buildDetail && page != PanelName::recruit)
+        if (page != PanelName::buildDetail && page != PanelName::recruit &&
+            page != PanelName::checkIn) {
             screens.push_back(Page(t, page));
+        }
     }
+    // A candidate for the empty room, as recruiting for it draws one.
+    Screen checkIn = Page(t, PanelName::checkIn, [](EveryScreenTest& s) {
+        s.Resources().roomNum = kEmptyRoom;
+        s.Controller().CheckInPanel(true);
+    });
+    checkIn.prices = SigningPays;
     // Recruiting starts on an empty room's panel, which steps aside and comes back after.
     Screen recruit = Page(t, PanelName::recruit, [](EveryScreenTest& s) {
         s.TapRoom(kEmptyRoom, "Empty");
@@ -237,20 +354,30 @@ std::vector<Screen> ReturningPlayerScreens(EveryScreenTest& t) {
         s.harness.Tap("Canvas/RoomPanel/Empty/Recruit");
     });
     recruit.closeButtons.push_back("Canvas/RoomPanel/Close");
+    recruit.prices = RecruitingCharges;
     // A tap on a room under construction shows its countdown.
     Screen countdown = Page(t, PanelName::buildDetail, [](EveryScreenTest& s) {
         s.TapRoom(kConstructionRoom, "Construction");
     });
+    countdown.prices = FinishingCharges;  // last: finishing closes the panel
+    // Finished, the construction makes way for the next room to build, with its price.
+    Screen nextRoom = Page(t, PanelName::allBuild);
+    nextRoom.name += " (next room)";
+    nextRoom.prices = BuildingCharges;
     const std::string room = "Canvas/RoomPanel";
     const std::vector<Screen> more = {
+        checkIn,
         recruit,
         countdown,
-        Named(
-            "RoomPanel (empty)", [](EveryScreenTest& s) { s.TapRoom(kEmptyRoom, "Empty"); }, room,
-            room),
-        Named(
-            "RoomPanel (tenant)", [](EveryScreenTest& s) { s.TapRoom(kOccupiedRoom, "Occupied"); },
-            room, room),
+        nextRoom,
+        Priced(Named(
+                   "RoomPanel (empty)", [](EveryScreenTest& s) { s.TapRoom(kEmptyRoom, "Empty"); },
+                   room, room),
+               UpgradeCharges),
+        Priced(Named(
+                   "RoomPanel (tenant)",
+                   [](EveryScreenTest& s) { s.TapRoom(kOccupiedRoom, "Occupied"); }, room, room),
+               UpgradeCharges),
         Named("Canvas/WaterPanel", [](EveryScreenTest& s) { s.Controller().WaterPanel(true); }),
         Named("Canvas/ElectricPanel",
               [](EveryScreenTest& s) { s.Controller().ElectricPanel(true); }),

@@ -21,6 +21,8 @@ namespace {
 using namespace ui;
 
 constexpr engine::Vec2 kFacilitySize{8, 5};  // as the sprites are drawn, in units
+// The panel is as wide as the bottom bar and covers it whole.
+constexpr engine::Vec2 kBoardSize{1060, 900};
 // Where each unit stands (its bottom centre), room-local units: the main unit, then the extras.
 constexpr engine::Vec3 kUnitSlots[kFacilityUnits] = {
     {-2.4f, -2.19f}, {-0.05f, -2.19f}, {1.55f, -2.19f}, {3.15f, -2.19f}};
@@ -123,7 +125,7 @@ void BuildSlots(Manager& manager, engine::Node& board, const FacilityLook& look,
                 void (Manager::*select)(int)) {
     constexpr float kSlot = 170;
     constexpr float kGap = 50;
-    const float left = (1040 - kFacilityUnits * kSlot - (kFacilityUnits - 1) * kGap) / 2;
+    const float left = (kBoardSize.x - kFacilityUnits * kSlot - (kFacilityUnits - 1) * kGap) / 2;
     for (int unit = 0; unit < kFacilityUnits; ++unit) {
         engine::Image& slot =
             Picture(board, std::string("Slot") + kUnitNames[unit],
@@ -151,7 +153,7 @@ void BuildPanel(MainSceneContext& ctx, const FacilityLook& look, const FacilityR
                 void (Manager::*select)(int), void (Manager::*upgrade)()) {
     CanvasControll* c = ctx.canvas;
     engine::Image& board =
-        NamedBoard(*ctx.canvasNode, look.panel, At({0.5f, 0}, {0, 20}, {1040, 900}, {0.5f, 0}),
+        NamedBoard(*ctx.canvasNode, look.panel, At({0.5f, 0}, {0, 10}, kBoardSize, {0.5f, 0}),
                    look.titleKey, [c, toggle] { (c->*toggle)(false); });
     c->namedPanels[static_cast<int>(which)] = &board.GetNode();
     auto& manager = board.GetNode().AddComponent<Manager>();

@@ -91,7 +91,7 @@ void BuildPublicDetailPage(MainSceneContext& ctx, engine::Node& board) {
     time.timeSpeedUpProgress = &fill;
     time.progressText = &Label(board, "Percent", At({0.5f, 1}, {0, -490}, {300, 60}), "0%", 42);
     engine::Button& diamonds =
-        ButtonNode(board, "Diamond", At({0.5f, 0}, {-200, 60}, {340, 120}, {0.5f, 0}),
+        ButtonNode(board, "Diamond", At({0.5f, 0}, {-210, 60}, {380, 120}, {0.5f, 0}),
                    "ui/button_blue", "", [&detail] { detail.SpeedUpBtn(false); });
     Picture(diamonds.GetNode(), "Icon", At({0, 0.5f}, {40, 6}, {72, 72}, {0, 0.5f}),
             "ui/icon_diamond");
@@ -99,10 +99,11 @@ void BuildPublicDetailPage(MainSceneContext& ctx, engine::Node& board) {
         &Label(diamonds.GetNode(), "Price", Fill(120, 14, 24, 10), "0", 52, kWhite);
     detail.diamondBtn = &diamonds;
     // The advert service pays the reward into SpeedUpBtn(true) once the advert was watched.
-    engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {200, 60}, {340, 120}, {0.5f, 0}),
+    engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {210, 60}, {380, 120}, {0.5f, 0}),
                                     "ui/button_orange", "buildDetail.ad", {});
+    // The waiting badge sits on the corner, clear of the caption.
     engine::Image& adLoad =
-        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {-6, -6}, {48, 48}, {1, 1}), "ui/icon_ad");
+        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {18, 18}, {48, 48}, {1, 1}), "ui/icon_ad");
     ctx.canvas->adBtn.push_back({&ad, &adLoad.GetNode()});
 }
 

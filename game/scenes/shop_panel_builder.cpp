@@ -82,43 +82,49 @@ void BuildWaiters(BuildPublicUi& panel, engine::Node& board) {
     panel.hasWaiter = {&none, &some};
 }
 
+// A column per attribute: its slot (the button), then under it the level, what the level buys
+// and its unit, beside the slot rather than on it, so they are not captions of the button.
+void BuildAttributeColumn(BuildPublicUi& panel, engine::Node& card, int i, engine::Text*& stat) {
+    constexpr float kColumn = 200;
+    engine::Node& column = Group(card, std::string("Slot") + kAttributes[i],
+                                 At({0, 1}, {14 + kColumn * i, -16}, {kColumn, 300}, {0, 1}));
+    engine::Image& slot =
+        Picture(column, "Slot", At({0.5f, 1}, {0, 0}, {120, 120}, {0.5f, 1}), "ui/slot", true);
+    engine::Image& icon = Picture(slot.GetNode(), "Icon", Fill(10, 10, 10, 10),
+                                  std::string("public/attr_") + kAttributes[i]);
+    icon.SetRaycastTarget(false);
+    Picture(icon.GetNode(), "Selected", Fill(-10, -10, -10, -10), "ui/slot_selected", true)
+        .GetNode()
+        .SetActive(false);
+    slot.GetNode().AddComponent<engine::Button>().AddListener([&panel, i] { panel.SelectFood(i); });
+    panel.foodImageAll[i] = &icon;
+    panel.foodAttribute[i] = std::string("public/attr_") + kAttributes[i];
+    panel.foodLevelTexts[i] =
+        &Label(column, "Level", At({0.5f, 1}, {0, -122}, {kColumn, 46}, {0.5f, 1}), "Lv.1", 30);
+    stat =
+        &Label(column, "Stat", At({0.5f, 1}, {0, -164}, {kColumn, 50}, {0.5f, 1}), "0", 40, kPrice);
+    Localized(column, "Unit", At({0.5f, 1}, {0, -212}, {kColumn, 90}, {0.5f, 1}),
+              kAttributeUnits[i], 30);
+}
+
 void BuildAttributes(BuildPublicUi& panel, engine::Node& board, int foodLevels) {
     engine::Node& card = Picture(board, "Attributes",
                                  At({0.5f, 1}, {0, -380}, {960, 440}, {0.5f, 1}), "ui/card", true)
                              .GetNode();
     engine::Text* stats[kShopAttributes] = {};
-    for (int i = 0; i < kShopAttributes; ++i) {
-        const std::string name = std::string("Slot") + kAttributes[i];
-        engine::Image& slot = Picture(
-            card, name, At({0, 1}, {26 + 150.f * i, -24}, {140, 140}, {0, 1}), "ui/slot", true);
-        engine::Image& icon = Picture(slot.GetNode(), "Icon", Fill(10, 10, 10, 10),
-                                      std::string("public/attr_") + kAttributes[i]);
-        icon.SetRaycastTarget(false);
-        Picture(icon.GetNode(), "Selected", Fill(-10, -10, -10, -10), "ui/slot_selected", true)
-            .GetNode()
-            .SetActive(false);
-        panel.foodImageAll[i] = &icon;
-        panel.foodAttribute[i] = std::string("public/attr_") + kAttributes[i];
-        // The level sits on the slot's foot; what it buys is written under the slot.
-        panel.foodLevelTexts[i] =
-            &Label(slot.GetNode(), "Level", At({0.5f, 0}, {0, 20}, {120, 34}), "Lv.1", 26);
-        stats[i] =
-            &Label(slot.GetNode(), "Stat", At({0.5f, 0}, {0, -30}, {146, 46}), "0", 40, kPrice);
-        Localized(slot.GetNode(), "Unit", At({0.5f, 0}, {0, -80}, {146, 56}), kAttributeUnits[i],
-                  22);
-        slot.GetNode().AddComponent<engine::Button>().AddListener(
-            [&panel, i] { panel.SelectFood(i); });
-    }
+    for (int i = 0; i < kShopAttributes; ++i)
+        BuildAttributeColumn(panel, card, i, stats[i]);
     panel.timesPay = stats[0];
     panel.efficiency = stats[1];
     panel.lineNumText = stats[2];
-    panel.foodShowImage = &Picture(card, "Picture", At({1, 1}, {-24, -20}, {200, 200}, {1, 1}), "");
-    panel.foodIntroduceLevel = &Label(card, "Level", At({1, 1}, {-240, -24}, {220, 56}, {1, 1}),
+    // The selected attribute: its picture in the corner, its level and words beside it.
+    panel.foodShowImage = &Picture(card, "Picture", At({1, 1}, {-20, -16}, {130, 130}, {1, 1}), "");
+    panel.foodIntroduceLevel = &Label(card, "Level", At({1, 1}, {-160, -30}, {170, 50}, {1, 1}),
                                       "Lv.1", 40, kPrice, engine::TextAnchor::kMiddleRight);
     panel.foodSingleIntroduce =
-        &Label(card, "Introduce", At({1, 1}, {-240, -84}, {220, 140}, {1, 1}), "", 28, kInk,
+        &Label(card, "Introduce", At({1, 1}, {-20, -156}, {320, 150}, {1, 1}), "", 30, kInk,
                engine::TextAnchor::kUpperRight);
-    panel.foodDetailText = &Label(card, "Detail", At({0, 0}, {26, 14}, {908, 120}, {0, 0}), "", 28,
+    panel.foodDetailText = &Label(card, "Detail", At({0, 0}, {26, 10}, {908, 100}, {0, 0}), "", 30,
                                   kInk, engine::TextAnchor::kUpperLeft);
     for (int kind = 0; kind < 2; ++kind) {
         for (int level = 1; level <= foodLevels; ++level)
@@ -150,7 +156,7 @@ void BuildFooter(BuildPublicUi& panel, engine::Node& board, CanvasControll* canv
 void BuildShopPanel(MainSceneContext& ctx) {
     CanvasControll* c = ctx.canvas;
     engine::Image& board = NamedBoard(*ctx.canvasNode, "BuildPublicPanel",
-                                      At({0.5f, 0}, {0, 20}, {1040, 1000}, {0.5f, 0}), nullptr,
+                                      At({0.5f, 0}, {0, 10}, {1060, 1000}, {0.5f, 0}), nullptr,
                                       [c] { c->BuildPublicPanel(false); });
     c->namedPanels[static_cast<int>(NamedPanel::BuildPublic)] = &board.GetNode();
     auto& panel = board.GetNode().AddComponent<BuildPublicUi>();

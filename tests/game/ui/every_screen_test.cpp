@@ -24,13 +24,22 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/building/all_build_ui.h"
 #include "game/building/build_detail.h"
+#include "game/building/build_public_ui.h"
 #include "game/building/build_select.h"
+#include "game/building/facility_manager.h"
 #include "game/building/furniture_information.h"
+#include "game/building/public_actions.h"
+#include "game/building/public_build_detail.h"
+#include "game/building/public_building.h"
+#include "game/building/public_records.h"
 #include "game/building/room_actions.h"
 #include "game/building/room_click.h"
+#include "game/building/shop_actions.h"
+#include "game/building/upgrade_public.h"
 #include "game/core/const_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/language.h"
@@ -111,7 +120,8 @@ protected:
     }
 
     // A player back after two hours: a tenant in room 0, rooms 1 to 4 built and empty, room 5
-    // under construction, room 6 the next to build once it is done, the rest locked.
+    // under construction, room 6 the next to build once it is done, the rest locked; the cafe
+    // stands with one waiter.
     void StoreReturningPlayer() {
         engine::PreferenceStore& prefs = harness.Prefs();
         Write(prefs, keys::kIsGuide, 1);
@@ -136,6 +146,9 @@ protected:
         const engine::Moment now = harness.Clock().Now();
         Write(prefs, keys::kBuildTime, kConstructionRoom, {now.ms - 10'000});
         Write(prefs, keys::kOfflineTime, {now.ms - 2 * 3600'000});
+        Write(prefs, keys::kBuildLevel, 1);
+        Write(prefs, keys::kIsBuilding, 0);
+        Write(prefs, keys::kHasWaiterNum, 1);
     }
 
     void Look(const Screen& screen) {
@@ -243,7 +256,8 @@ std::optional<float> ShownAmount(const engine::Text& label) {
 void ExpectShown(const engine::Ref<engine::Text>& label, float charged, const char* what,
                  std::vector<std::string>& problems) {
     const std::optional<float> shown = label ? ShownAmount(*label) : std::nullopt;
-    if (shown && std::abs(*shown - charged) <= 0.001f * std::max(1.f, std::abs(charged))) return;
+    // Labels show at most two decimals; one coin off is a wrong price, however large.
+    if (shown && std::abs(*shown - charged) < 0.005f) return;
     problems.push_back(std::string(label ? PathOf(label->GetNode()) : "a missing label") +
                        " shows \"" + (label ? label->GetText() : "") + "\" but " + what + " " +
                        engine::FormatShortest(charged));
@@ -301,19 +315,120 @@ std::vector<std::string> SigningPays(EveryScreenTest& t) {
     return problems;
 }
 
-// The finish-now price against the diamonds a tap on it takes.
-std::vector<std::string> FinishingCharges(EveryScreenTest& t) {
-    std::vector<std::string> problems;
-    const BuildDetail& detail = *t.Controller().buildDetail;
-    const int before = t.Resources().diamondNum;
-    const engine::Ref<engine::Text> shown = detail.diamondPrice;
+// A finish-now price against the diamonds a tap on its button takes, with enough held.
+std::vector<std::string> DiamondsTaken(EveryScreenTest& t, const engine::Ref<engine::Text>& shown,
+                                       const engine::Ref<engine::Button>& button) {
     const std::string label = shown ? shown->GetText() : "";
-    t.harness.Tap(PathOf(detail.diamondBtn->GetNode()));
+    if (!button) return {"has no finish-now button"};
+    const int needed = std::atoi(label.c_str());
+    if (t.Resources().diamondNum < needed)
+        t.Resources().SetValue(needed - t.Resources().diamondNum, keys::kDiamond, true);
+    const int before = t.Resources().diamondNum;
+    t.harness.Tap(PathOf(button->GetNode()));
     t.Settle();
     const int taken = before - t.Resources().diamondNum;
-    if (label != std::to_string(taken))
-        problems.push_back("shows \"" + label + "\" but finishing took " + std::to_string(taken));
+    if (label == std::to_string(taken)) return {};
+    return {"shows \"" + label + "\" but finishing took " + std::to_string(taken)};
+}
+
+std::vector<std::string> FinishingCharges(EveryScreenTest& t) {
+    const BuildDetail& detail = *t.Controller().buildDetail;
+    return DiamondsTaken(t, detail.diamondPrice, detail.diamondBtn);
+}
+
+std::vector<std::string> PublicFinishingCharges(EveryScreenTest& t) {
+    const PublicBuildDetail& detail = *PublicBuildDetail::Instance(t.Scene());
+    return DiamondsTaken(t, detail.diamondText, detail.diamondBtn);
+}
+
+// The three prices of a construction against what it would take.
+void ExpectPrice(const engine::Ref<engine::Text>& coin, const engine::Ref<engine::Text>& water,
+                 const engine::Ref<engine::Text>& electric, const Price& price, const char* what,
+                 std::vector<std::string>& problems) {
+    ExpectShown(coin, price.coin, what, problems);
+    ExpectShown(water, static_cast<float>(price.water), what, problems);
+    ExpectShown(electric, static_cast<float>(price.electric), what, problems);
+}
+
+// The public building's entry in the build list, while it offers the next level.
+std::vector<std::string> PublicEntryCharges(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    const PublicBuilding& entry = *t.Controller().allBuildUi->publicEntry;
+    if (!entry.priceText || !entry.priceText->GetNode().ActiveInHierarchy()) return problems;
+    const Verdict build = BuildPublicAction(t.Hub(), PublicBuildFrom::BuildList).Check();
+    ExpectPrice(entry.priceText, entry.waterText, entry.electricText, build.price,
+                "building it takes", problems);
     return problems;
+}
+
+// The dining-hall upgrade's prices against what the upgrade takes, then what a tap on it took
+// with enough of everything held; the cafe closes for the works.
+std::vector<std::string> DiningCharges(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    const UpgradePublic& page =
+        *t.Scene().Find("DiningUpgradePage/Bg/Board")->GetComponent<UpgradePublic>();
+    const Price price = BuildPublicAction(t.Hub(), PublicBuildFrom::DiningPanel).Check().price;
+    ExpectPrice(page.priceText, page.waterText, page.electricText, price, "upgrading takes",
+                problems);
+    ConstManager& held = t.Resources();
+    held.SetCoin(price.coin);
+    held.SetValue(price.water, keys::kWater, true);
+    held.SetValue(price.electric, keys::kElectric, true);
+    const Price before{held.coin, 0, held.waterNum, held.electricNum};
+    t.harness.Tap("DiningUpgradePage/Bg/Board/Upgrade");
+    t.Settle();
+    const Price taken{before.coin - held.coin, 0, before.water - held.waterNum,
+                      before.electric - held.electricNum};
+    if (!(taken == price)) {
+        problems.push_back("upgrading took " + engine::FormatShortest(taken.coin) + " coins, " +
+                           std::to_string(taken.water) + " water and " +
+                           std::to_string(taken.electric) + " electricity");
+    }
+    return problems;
+}
+
+// Each unit of a facility, selected in turn, against what upgrading it would charge now.
+std::vector<std::string> FacilityCharges(EveryScreenTest& t, const char* panel,
+                                         const Facility& facility) {
+    std::vector<std::string> problems;
+    FacilityManager& manager = *t.Scene().Find(panel)->GetComponent<FacilityManager>();
+    for (int unit = 0; unit < kFacilityUnits; ++unit) {
+        t.harness.Tap(PathOf(*manager.imageAll[unit]->GetNode().Parent()));
+        const Verdict upgrade = UpgradeFacilityAction(t.Hub(), facility, unit).Check();
+        if (upgrade.refusal != Refusal::AtLimit)
+            ExpectShown(manager.upPriceText, upgrade.price.coin, "upgrading charges", problems);
+    }
+    return problems;
+}
+
+// The hire price and each of the three upgrades, selected in turn, against their actions.
+std::vector<std::string> ShopCharges(EveryScreenTest& t) {
+    std::vector<std::string> problems;
+    BuildPublicUi& panel =
+        *t.Scene().Find("Canvas/BuildPublicPanel")->GetComponent<BuildPublicUi>();
+    const Verdict hire = HireWaiterAction(t.Hub()).Check();
+    const bool none = panel.hireTextNone->GetNode().ActiveInHierarchy();
+    if (hire.refusal != Refusal::AtLimit) {
+        ExpectShown(none ? panel.hireTextNone : panel.hireTextHas, hire.price.coin,
+                    "hiring charges", problems);
+    }
+    for (int i = 0; i < kShopAttributes; ++i) {
+        t.harness.Tap(PathOf(*panel.foodImageAll[i]->GetNode().Parent()));
+        const Verdict upgrade = UpgradeShopAction(t.Hub(), static_cast<ShopAttribute>(i)).Check();
+        if (upgrade.refusal != Refusal::AtLimit)
+            ExpectShown(panel.upPriceText, upgrade.price.coin, "upgrading charges", problems);
+    }
+    return problems;
+}
+
+// Both rules, one after the other.
+PriceRule Both(PriceRule first, PriceRule second) {
+    return [first, second](EveryScreenTest& t) {
+        std::vector<std::string> problems = first(t);
+        for (std::string& p : second(t))
+            problems.push_back(std::move(p));
+        return problems;
+    };
 }
 
 // The offline earnings against what collecting them pays.
@@ -336,8 +451,11 @@ std::vector<Screen> ReturningPlayerScreens(EveryScreenTest& t) {
     };
     for (int i = 0; i < kPanelCount; ++i) {
         const auto page = static_cast<PanelName>(i);
-        if (page != PanelName::buildDetail && page != PanelName::recruit &&
-            page != PanelName::checkIn) {
+        if (page == PanelName::allBuild) {
+            screens.push_back(Priced(Page(t, page), PublicEntryCharges));
+        } else if (page != PanelName::buildDetail && page != PanelName::recruit &&
+                   page != PanelName::checkIn && page != PanelName::diningUpgrade &&
+                   page != PanelName::buildPublicDetail) {
             screens.push_back(Page(t, page));
         }
     }
@@ -363,8 +481,33 @@ std::vector<Screen> ReturningPlayerScreens(EveryScreenTest& t) {
     // Finished, the construction makes way for the next room to build, with its price.
     Screen nextRoom = Page(t, PanelName::allBuild);
     nextRoom.name += " (next room)";
-    nextRoom.prices = BuildingCharges;
+    nextRoom.prices = Both(BuildingCharges, PublicEntryCharges);
+    // The cafe's panel leads to the dining hall's upgrade; upgrading starts its construction,
+    // whose countdown offers to finish it now, and the dining hall's panel follows.
+    const auto openShop = [](EveryScreenTest& s) { s.Controller().BuildPublicPanel(true); };
+    const std::string shop = "Canvas/BuildPublicPanel";
+    Screen diningUpgrade = Page(t, PanelName::diningUpgrade, [](EveryScreenTest& s) {
+        s.Controller().BuildPublicPanel(true);
+        s.Settle();
+        s.harness.Tap("Canvas/BuildPublicPanel/ToDining");
+    });
+    diningUpgrade.closeButtons.push_back(shop + "/Close");
+    diningUpgrade.prices = DiningCharges;  // closes both panels
+    Screen publicCountdown = Page(t, PanelName::buildPublicDetail);
+    publicCountdown.prices = PublicFinishingCharges;
+    Screen builtPublic = Page(t, PanelName::allBuild);
+    builtPublic.name += " (dining hall)";
+    // The confirmation a tap on "Move out" asks for; keeping the tenant leaves the panel open.
     const std::string room = "Canvas/RoomPanel";
+    const Screen kickOut = {"KickOutConfirm",
+                            [](EveryScreenTest& s) {
+                                s.TapRoom(kOccupiedRoom, "Occupied");
+                                s.Settle();
+                                s.harness.Tap("Canvas/RoomPanel/Tenant/KickOut");
+                            },
+                            room + "/KickOutConfirm",
+                            {room + "/KickOutConfirm/Card/Keep", room + "/Close"},
+                            {}};
     const std::vector<Screen> more = {
         checkIn,
         recruit,
@@ -378,11 +521,22 @@ std::vector<Screen> ReturningPlayerScreens(EveryScreenTest& t) {
                    "RoomPanel (tenant)",
                    [](EveryScreenTest& s) { s.TapRoom(kOccupiedRoom, "Occupied"); }, room, room),
                UpgradeCharges),
-        Named("Canvas/WaterPanel", [](EveryScreenTest& s) { s.Controller().WaterPanel(true); }),
-        Named("Canvas/ElectricPanel",
-              [](EveryScreenTest& s) { s.Controller().ElectricPanel(true); }),
-        Named("Canvas/BuildPublicPanel",
-              [](EveryScreenTest& s) { s.Controller().BuildPublicPanel(true); }),
+        kickOut,
+        Priced(
+            Named("Canvas/WaterPanel", [](EveryScreenTest& s) { s.Controller().WaterPanel(true); }),
+            [](EveryScreenTest& s) {
+                return FacilityCharges(s, "Canvas/WaterPanel", kWaterFacility);
+            }),
+        Priced(Named("Canvas/ElectricPanel",
+                     [](EveryScreenTest& s) { s.Controller().ElectricPanel(true); }),
+               [](EveryScreenTest& s) {
+                   return FacilityCharges(s, "Canvas/ElectricPanel", kElectricFacility);
+               }),
+        Priced(Named("BuildPublicPanel (cafe)", openShop, shop, shop), ShopCharges),
+        diningUpgrade,
+        publicCountdown,
+        Priced(Named("BuildPublicPanel (dining hall)", openShop, shop, shop), ShopCharges),
+        builtPublic,
         Named("Canvas/Task/TaskPanel",
               [](EveryScreenTest& s) { s.harness.Tap("Canvas/Hud/BottomBar/Tasks"); }),
         Named(

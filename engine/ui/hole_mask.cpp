@@ -5,9 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/render/draw_list.h"
-
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 

@@ -46,10 +46,17 @@ VerticalAlign VerticalOf(TextAnchor a) {
 
 }  // namespace
 
+Text::Text() : request_(std::make_unique<LayoutRequest>()) {}
+
+Text::Text(std::string text, int fontSize)
+    : text_(std::move(text)), fontSize_(fontSize), request_(std::make_unique<LayoutRequest>()) {}
+
+Text::~Text() = default;
+
 const LayoutRequest& Text::Request(float scale) const {
     // Filled in place: its strings keep their storage, so drawing a label allocates nothing.
     static const LayoutRequest kDefault;
-    LayoutRequest& request = request_;
+    LayoutRequest& request = *request_;
     request.text = text_;
     const Localization* l = GetServices().localization;
     request.language = l && !l->Language().empty() ? l->Language() : kDefault.language;

@@ -28,9 +28,9 @@ enum class TextAnchor {
 
 class Text : public Graphic {
 public:
-    Text() = default;
-    explicit Text(std::string text, int fontSize = 40)
-        : text_(std::move(text)), fontSize_(fontSize) {}
+    Text();
+    explicit Text(std::string text, int fontSize = 40);
+    ~Text() override;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -70,7 +70,9 @@ private:
     int maxSize_ = 40;
     bool bold_ = false;
     float lineSpacing_ = 1;
-    mutable LayoutRequest request_;  // the last request, its strings reused by the next
+    // The last request, its strings reused by the next; held apart so this header, which the
+    // game includes, stays free of the text layout's SDL types.
+    std::unique_ptr<LayoutRequest> request_;
 };
 
 }  // namespace engine

@@ -72,6 +72,7 @@ constexpr double kBigFrame = 0.1;
 // The rooms of the returning player's tower, one in each state the build list shows.
 constexpr int kOccupiedRoom = 0;
 constexpr int kEmptyRoom = 1;
+constexpr int kSignedRoom = 2;  // empty until the check-in page, left only by signing, fills it
 constexpr int kConstructionRoom = 5;  // five minutes to build: longer than the whole check
 
 class EveryScreenTest;
@@ -171,8 +172,10 @@ protected:
         } else {
             Report(screen, screen.root, "does not open");
         }
-        // Whatever is still open would stand in front of the next screen.
-        while (Controller().CloseTopPanel()) {
+        // Whatever is still open would stand in front of the next screen. A page Escape
+        // leaves open (the paid check-in) stays on top however often it is asked.
+        for (int tries = 0; tries <= kPanelCount + kNamedPanelCount && Controller().CloseTopPanel();
+             ++tries) {
             Report(screen, screen.root, "leaves a panel open when closed");
             Settle();
         }
@@ -459,11 +462,13 @@ std::vector<Screen> ReturningPlayerScreens(EveryScreenTest& t) {
             screens.push_back(Page(t, page));
         }
     }
-    // A candidate for the empty room, as recruiting for it draws one.
+    // A candidate for an empty room, as recruiting for it draws one; the page has no close
+    // button, as the candidate was paid for: the player leaves it by signing.
     Screen checkIn = Page(t, PanelName::checkIn, [](EveryScreenTest& s) {
-        s.Resources().roomNum = kEmptyRoom;
+        s.Resources().roomNum = kSignedRoom;
         s.Controller().CheckInPanel(true);
     });
+    checkIn.closeButtons = {checkIn.root + "/Bg/Board/Sign"};
     checkIn.prices = SigningPays;
     // Recruiting starts on an empty room's panel, which steps aside and comes back after.
     Screen recruit = Page(t, PanelName::recruit, [](EveryScreenTest& s) {

@@ -67,8 +67,8 @@ protected:
         testing_ui::LoadMain(harness);
     }
 
-    // Every resource pill and bottom-bar button, and the close button of every page and named
-    // panel, each opened in turn, that does not lie whole on the screen.
+    // Every resource pill and bottom-bar button, and the way out of every page and named panel
+    // (its close button), each opened in turn, that does not lie whole on the screen.
     std::vector<std::string> OffScreen() {
         std::vector<std::string> off;
         const engine::Rect whole{0, 0, screen.Size().x, screen.Size().y};
@@ -84,7 +84,9 @@ protected:
             const auto page = static_cast<PanelName>(i);
             controller.PagePanel(page, true);
             harness.StepRealSeconds(0.6);
-            const std::string close = controller.pages[i]->Name() + "/Bg/Board/Close";
+            // The paid check-in is left by signing: its way out is the sign button.
+            const std::string close = controller.pages[i]->Name() +
+                                      (ClosedByHand(page) ? "/Bg/Board/Close" : "/Bg/Board/Sign");
             check(harness.Find(close), close);
             controller.PagePanel(page, false);
             harness.StepRealSeconds(0.6);

@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_handle.h"
 #include "engine/render/world_drawable.h"
 #include "engine/scene/math.h"
 
 namespace engine {
+
+class SpriteLibrary;
 
 // A tint shared by many renderers; tweening its colour changes them all.
 struct Material {

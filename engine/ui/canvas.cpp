@@ -5,8 +5,17 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/canvas_plan.h"
 
 namespace engine {
+
+Canvas::Canvas() : plan_(std::make_unique<CanvasPlan>()) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::DrawTree(const DrawContext& ctx) {
+    plan_->Draw(GetNode(), ctx);
+}
 
 float Canvas::ScaleFactor(Vec2 screen) const {
     const float byWidth = std::log2(screen.x / kReferenceResolution.x);

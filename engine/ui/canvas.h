@@ -5,17 +5,23 @@
 // usable. A world canvas sits in the world like a sprite (speech bubbles over tenants).
 // Disabling the component hides the canvas and everything under it from drawing and clicks.
 
+#include <memory>
+
 #include "engine/render/pixel_space.h"
 #include "engine/render/world_drawable.h"
-#include "engine/ui/canvas_plan.h"
 
 namespace engine {
+
+class CanvasPlan;
 
 enum class CanvasMode { kScreen, kWorld };
 
 class Canvas : public WorldDrawable {
 public:
     static constexpr Vec2 kReferenceResolution{1080, 1920};
+
+    Canvas();
+    ~Canvas() override;
 
     CanvasMode Mode() const { return mode_; }
     void SetMode(CanvasMode mode) {
@@ -47,7 +53,7 @@ public:
 
     void Draw(const DrawContext& ctx) override;  // world canvases, from the world pass
     // Records the canvas's tree in ctx.space (its own for screen canvases, the world's else).
-    void DrawTree(const DrawContext& ctx) { plan_.Draw(GetNode(), ctx); }
+    void DrawTree(const DrawContext& ctx);
 
 protected:
     void Awake() override;
@@ -58,7 +64,8 @@ private:
     int sortOrder_ = 0;
     bool overrideSorting_ = false;
     float match_ = 1;
-    CanvasPlan plan_;
+    // Held apart so this header, which the game includes, stays free of SDL's clip rectangles.
+    std::unique_ptr<CanvasPlan> plan_;
 };
 
 }  // namespace engine

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_handle.h"
 #include "engine/ui/graphic.h"
 
-struct SDL_Texture;
-
 namespace engine {
+
+class SpriteLibrary;
 
 enum class ImageType { kSimple, kSliced, kFilled };
 enum class FillMethod { kHorizontal, kVertical, kRadial360 };

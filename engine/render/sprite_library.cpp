@@ -454,6 +454,8 @@ SpriteTexture SpriteLibrary::Keep(const Key& key, const SpriteTexture& sprite) {
 
 // Down to three quarters of the budget, so a cache at its limit does not evict every frame.
 // Only textures this frame has not used go: the frame's recorded list still names the others.
+// A sprite keeps its last texture: drawn again, it stands in while the worker rasterises, where
+// a sprite with none would be rasterised while the frame waits (dozens at once after a zoom).
 void SpriteLibrary::Evict() {
     if (bytes_ <= budget_) return;
     struct Candidate {
@@ -472,6 +474,7 @@ void SpriteLibrary::Evict() {
     for (const Candidate& candidate : old) {
         const Key& key = candidate.key;
         if (bytes_ <= budget_ / 4 * 3) break;
+        if (key.sprite->made.size() == 1) continue;
         const auto it = textures_.find(key);
         bytes_ -= it->second.bytes;
         SDL_DestroyTexture(it->second.sprite.texture);

@@ -17,7 +17,9 @@
 //
 // Memory: the textures' bytes are kept under a budget that follows the output's size; the
 // least recently used go first, and never one the frame being recorded has used, so nothing a
-// frame draws is destroyed before that frame was replayed.
+// frame draws is destroyed before that frame was replayed. Nor does a sprite's last one go,
+// past the budget if need be: a sprite coming back into view is drawn scaled from it at once
+// instead of being rasterised while the frame waits.
 //
 // Pitfalls: a sprite that is missing or cannot be read draws nothing and is reported once on
 // stderr. A drawer keeps its texture in a SpriteHandle; the handle knows when to ask again.

@@ -76,10 +76,16 @@ TEST_F(SpriteCacheTest, PastTheBudgetOnlyTexturesTheFrameHasNotUsedGo) {
     Frame();
     const SpriteTexture exact = sprites.Get("c", 100, 100);  // settles: a new texture
     ASSERT_EQ(exact.width, 100);
-    EXPECT_EQ(sprites.TextureBytes(), grid + 100u * 100 * 4)
-        << "a and b went as soon as the budget was passed; c's two textures stay this frame";
+    EXPECT_EQ(sprites.TextureBytes(), 3 * grid + 100u * 100 * 4)
+        << "a and b keep their only texture; c's two textures stay this frame";
     int width = 0;
     EXPECT_EQ(SDL_QueryTexture(exact.texture, nullptr, nullptr, &width, nullptr), 0);
+
+    Frame();
+    const SpriteTexture small = sprites.Get("b", 20, 20);  // far from b's: a raster of its own
+    ASSERT_LT(small.width, 100);
+    EXPECT_EQ(sprites.TextureBytes(), grid + 100u * 100 * 4 + small.width * small.height * 4u)
+        << "b's and c's grid textures went; a and c keep their last";
 }
 
 TEST_F(SpriteCacheTest, ASpriteWhoseTextureWasEvictedIsMadeAgainWhenDrawn) {
@@ -94,7 +100,7 @@ TEST_F(SpriteCacheTest, ASpriteWhoseTextureWasEvictedIsMadeAgainWhenDrawn) {
     const std::size_t drawn = sprites.TextureBytes();
     sprites.SetBudget(1);  // everything not drawn this frame must go
     Frame();
-    sprites.Get("b", 50, 50);  // makes room by evicting the sprite's texture
+    sprites.Get("a", 50, 50);  // evicts the sprite's texture drawn at 100 px: 50 px is left
     renderer->Render(world);   // the sprite's handle notices and asks again
     EXPECT_GE(sprites.TextureBytes(), static_cast<std::size_t>(100 * 100 * 4));
     EXPECT_LE(sprites.TextureBytes(), drawn + 50 * 50 * 4);

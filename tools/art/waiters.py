@@ -519,8 +519,8 @@ def sprites():
     out = []
     for kind, count in BUILDINGS.items():
         for k in range(count):
-            for clip, spec in CLIPS.items():
-                for d, pose in enumerate(spec["poses"]):
+            for clip, clip_def in CLIPS.items():
+                for d, pose in enumerate(clip_def["poses"]):
                     out.append((f"public/waiter_{kind}{k}/{clip}{d}", drawing(kind, k, pose),
                                 {"pivot": PIVOT}))
     return out
@@ -541,9 +541,9 @@ def manifest(data):
         "waiters": dict(BUILDINGS),
         "frameSize": [FRAME[0] * U, FRAME[1] * U],
         "pivot": PIVOT,
-        "clips": {name: {"drawings": len(spec["poses"]), "sequence": spec["sequence"],
-                         "fps": spec["fps"], "loop": spec["loop"]}
-                  for name, spec in CLIPS.items()},
+        "clips": {name: {"drawings": len(clip_def["poses"]), "sequence": clip_def["sequence"],
+                         "fps": clip_def["fps"], "loop": clip_def["loop"]}
+                  for name, clip_def in CLIPS.items()},
         "places": {kind: public.places(kind, _longest_queue(data, kind)) for kind in BUILDINGS},
     }
 

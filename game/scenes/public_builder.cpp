@@ -67,26 +67,12 @@ engine::Node& Look(MainSceneContext& ctx, engine::Node& building, const char* na
     return look;
 }
 
-// The countdown plate on the construction: a small world canvas, as on a room.
+// The countdown plate on the construction, as on a room.
 PublicBuildTime& BuildCountdown(engine::Node& construction) {
-    engine::Node& holder = construction.AddChild("Timer");
-    holder.SetLocalPosition(kCountdown);
-    holder.SetLocalScale({0.01f, 0.01f, 1});
-    holder.SetRect(engine::RectTransform::At({0.5f, 0.5f}, {}, {330, 120}));
-    auto& canvas = holder.AddComponent<engine::Canvas>();
-    canvas.SetMode(engine::CanvasMode::kWorld);
-    canvas.SetSortingOrder(world::kWorldUi);
-    engine::Image& plate = ui::Picture(holder, "Countdown", ui::Fill(), "room/timer_badge");
-    auto& time = plate.GetNode().AddComponent<PublicBuildTime>();
-    engine::Image& fill =
-        ui::Solid(plate.GetNode(), "Progress", ui::At({0, 0}, {62, 14}, {250, 12}, {0, 0}),
-                  engine::Color::FromBytes(92, 196, 90));
-    fill.SetFill(engine::FillMethod::kHorizontal);
-    fill.SetFillAmount(0);
-    time.timeProgress = &fill;
-    time.buildingTimeText =
-        &ui::Label(plate.GetNode(), "Text", ui::At({0, 0}, {70, 26}, {240, 76}, {0, 0}), "00:00:00",
-                   52, ui::kWhite);
+    const world::CountdownPlate plate = world::BuildCountdownPlate(construction, kCountdown);
+    auto& time = plate.plate.AddComponent<PublicBuildTime>();
+    time.timeProgress = &plate.progress;
+    time.buildingTimeText = &plate.timeLeft;
     return time;
 }
 

@@ -42,27 +42,13 @@ engine::Node& Look(MainSceneContext& ctx, engine::Node& room, const char* name, 
     return look;
 }
 
-// The countdown plate: a small world canvas (0.01 units per canvas unit) with the time left.
+// The countdown plate, which opens the room's finish-now page when tapped.
 BuildingTime& BuildCountdown(engine::Node& construction) {
-    engine::Node& holder = construction.AddChild("Timer");
-    holder.SetLocalPosition({0, 1.35f, 0});
-    holder.SetLocalScale({0.01f, 0.01f, 1});
-    holder.SetRect(engine::RectTransform::At({0.5f, 0.5f}, {}, {330, 120}));
-    auto& canvas = holder.AddComponent<engine::Canvas>();
-    canvas.SetMode(engine::CanvasMode::kWorld);
-    canvas.SetSortingOrder(world::kWorldUi);
-    engine::Image& plate = ui::Picture(holder, "Countdown", ui::Fill(), "room/timer_badge");
-    auto& time = plate.GetNode().AddComponent<BuildingTime>();
-    engine::Image& fill =
-        ui::Solid(plate.GetNode(), "Progress", ui::At({0, 0}, {62, 14}, {250, 12}, {0, 0}),
-                  engine::Color::FromBytes(92, 196, 90));
-    fill.SetFill(engine::FillMethod::kHorizontal);
-    fill.SetFillAmount(0);
-    time.timeProgress = &fill;
-    time.buildingTimeText =
-        &ui::Label(plate.GetNode(), "Text", ui::At({0, 0}, {70, 26}, {240, 76}, {0, 0}), "00:00:00",
-                   52, ui::kWhite);
-    plate.GetNode().AddComponent<engine::Button>().AddListener([&time] { time.OpenBuildDetail(); });
+    const world::CountdownPlate plate = world::BuildCountdownPlate(construction, {0, 1.35f, 0});
+    auto& time = plate.plate.AddComponent<BuildingTime>();
+    time.timeProgress = &plate.progress;
+    time.buildingTimeText = &plate.timeLeft;
+    plate.plate.AddComponent<engine::Button>().AddListener([&time] { time.OpenBuildDetail(); });
     return time;
 }
 

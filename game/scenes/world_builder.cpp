@@ -4,12 +4,15 @@
 #include "engine/render/hit_area.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/building/camera_move.h"
 #include "game/building/room_click.h"
 #include "game/clock/turn_night.h"
 #include "game/core/data_manager.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/room_layout.h"
+#include "game/scenes/ui_builder.h"
 
 namespace game {
 
@@ -29,6 +32,26 @@ engine::SpriteRenderer& Sprite(engine::Node& parent, std::string name, std::stri
 void TapArea(engine::Node& node, engine::Vec2 size, RoomStates kind) {
     node.AddComponent<engine::HitArea>(engine::Rect{-size.x / 2, -size.y / 2, size.x, size.y});
     node.AddComponent<RoomClick>(kind);
+}
+
+CountdownPlate BuildCountdownPlate(engine::Node& construction, engine::Vec3 at) {
+    engine::Node& holder = construction.AddChild("Timer");
+    holder.SetLocalPosition(at);
+    holder.SetLocalScale({0.01f, 0.01f, 1});
+    holder.SetRect(engine::RectTransform::At({0.5f, 0.5f}, {}, {330, 120}));
+    auto& canvas = holder.AddComponent<engine::Canvas>();
+    canvas.SetMode(engine::CanvasMode::kWorld);
+    canvas.SetSortingOrder(kWorldUi);
+    engine::Image& plate = ui::Picture(holder, "Countdown", ui::Fill(), "room/timer_badge");
+    engine::Image& progress =
+        ui::Solid(plate.GetNode(), "Progress", ui::At({0, 0}, {62, 14}, {250, 12}, {0, 0}),
+                  engine::Color::FromBytes(92, 196, 90));
+    progress.SetFill(engine::FillMethod::kHorizontal);
+    progress.SetFillAmount(0);
+    engine::Text& timeLeft =
+        ui::Label(plate.GetNode(), "Text", ui::At({0, 0}, {70, 26}, {240, 76}, {0, 0}), "00:00:00",
+                  52, ui::kWhite);
+    return {plate.GetNode(), progress, timeLeft};
 }
 
 }  // namespace world

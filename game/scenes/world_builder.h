@@ -5,8 +5,14 @@
 #include <string>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/math.h"
 #include "engine/scene/node.h"
 #include "game/core/types.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace game::world {
 
@@ -36,5 +42,14 @@ engine::SpriteRenderer& Sprite(engine::Node& parent, std::string name, std::stri
 
 // Makes a centred width × height area of the node take taps of the given kind.
 void TapArea(engine::Node& node, engine::Vec2 size, RoomStates kind);
+
+// The countdown plate over a construction: a small world canvas (0.01 units per canvas unit)
+// with a progress bar and the time left, for a countdown component to fill.
+struct CountdownPlate {
+    engine::Node& plate;
+    engine::Image& progress;
+    engine::Text& timeLeft;
+};
+CountdownPlate BuildCountdownPlate(engine::Node& construction, engine::Vec3 at);
 
 }  // namespace game::world

@@ -92,34 +92,46 @@ void BuildAllBuildPage(MainSceneContext& ctx, engine::Node& board) {
         list.entries.emplace_back(&BuildEntry(*scroll.content, room, rooms.Child(room)->Name()));
 }
 
-void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board) {
-    auto& detail = board.AddComponent<BuildDetail>();
-    ctx.canvas->buildDetail = &detail;
-    detail.roomNumText = &Label(board, "Room", At({0.5f, 1}, {0, -120}, {700, 80}), "", 56);
+FinishNowBoard BuildFinishNowBoard(MainSceneContext& ctx, engine::Node& board,
+                                   std::function<void()> onDiamonds) {
     Localized(board, "TimeCaption", At({0.5f, 1}, {0, -220}, {700, 60}), "buildDetail.timeLeft", 40,
               engine::Color::FromBytes(150, 110, 90));
-    detail.buildTime = &Label(board, "Time", At({0.5f, 1}, {0, -300}, {700, 100}), "00:00:00", 80);
+    engine::Text& timeLeft =
+        Label(board, "Time", At({0.5f, 1}, {0, -300}, {700, 100}), "00:00:00", 80);
     engine::Image& frame =
         Picture(board, "Progress", At({0.5f, 1}, {0, -420}, {700, 50}), "ui/progress_frame", true);
     engine::Image& fill = Picture(frame.GetNode(), "Fill", Fill(4, 4, 4, 4), "ui/progress_fill");
     fill.SetFill(engine::FillMethod::kHorizontal);
     fill.SetFillAmount(0);
-    detail.timeProgress = &fill;
-    detail.timeProgressText =
-        &Label(board, "Percent", At({0.5f, 1}, {0, -490}, {300, 60}), "0%", 42);
+    engine::Text& percent = Label(board, "Percent", At({0.5f, 1}, {0, -490}, {300, 60}), "0%", 42);
     engine::Button& diamonds =
         ButtonNode(board, "Diamond", At({0.5f, 0}, {-210, 60}, {380, 120}, {0.5f, 0}),
-                   "ui/button_blue", "", [&detail] { detail.SpeedFinishedBtn(false); });
+                   "ui/button_blue", "", std::move(onDiamonds));
     Picture(diamonds.GetNode(), "Icon", At({0, 0.5f}, {40, 6}, {72, 72}, {0, 0.5f}),
             "ui/icon_diamond");
-    detail.diamondPrice =
-        &Label(diamonds.GetNode(), "Price", Fill(120, 14, 24, 10), "0", 52, kWhite);
-    detail.diamondBtn = &diamonds;
+    engine::Text& price =
+        Label(diamonds.GetNode(), "Price", Fill(120, 14, 24, 10), "0", 52, kWhite);
+    // The advert service pays the reward into the page once the advert was watched.
     engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {210, 60}, {380, 120}, {0.5f, 0}),
                                     "ui/button_orange", "buildDetail.ad", {});
+    // The waiting badge sits on the corner, clear of the caption.
     engine::Image& adLoad =
         Picture(ad.GetNode(), "AdLoad", At({1, 1}, {18, 18}, {48, 48}, {1, 1}), "ui/icon_ad");
     ctx.canvas->adBtn.push_back({&ad, &adLoad.GetNode()});
+    return {timeLeft, fill, percent, diamonds, price};
+}
+
+void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board) {
+    auto& detail = board.AddComponent<BuildDetail>();
+    ctx.canvas->buildDetail = &detail;
+    detail.roomNumText = &Label(board, "Room", At({0.5f, 1}, {0, -120}, {700, 80}), "", 56);
+    const FinishNowBoard body =
+        BuildFinishNowBoard(ctx, board, [&detail] { detail.SpeedFinishedBtn(false); });
+    detail.buildTime = &body.timeLeft;
+    detail.timeProgress = &body.progress;
+    detail.timeProgressText = &body.percent;
+    detail.diamondPrice = &body.diamondPrice;
+    detail.diamondBtn = &body.diamonds;
 }
 
 }  // namespace game

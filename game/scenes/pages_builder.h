@@ -9,9 +9,11 @@
 #include "game/core/types.h"
 
 namespace engine {
+class Button;
 class Image;
 class Node;
 struct RectTransform;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -34,6 +36,19 @@ engine::Image& NamedBoard(engine::Node& parent, const char* name, const engine::
 void BuildSettingsPage(MainSceneContext& ctx, engine::Node& board);
 void BuildAllBuildPage(MainSceneContext& ctx, engine::Node& board);
 void BuildBuildDetailPage(MainSceneContext& ctx, engine::Node& board);
+
+// The body of a finish-now page, under its title: the time left, its progress bar and
+// percentage, the diamond button (running `onDiamonds`) and the advert button, which the
+// advert service wires. The page's component takes the parts it fills.
+struct FinishNowBoard {
+    engine::Text& timeLeft;
+    engine::Image& progress;
+    engine::Text& percent;
+    engine::Button& diamonds;
+    engine::Text& diamondPrice;
+};
+FinishNowBoard BuildFinishNowBoard(MainSceneContext& ctx, engine::Node& board,
+                                   std::function<void()> onDiamonds);
 void BuildSatisfyPage(MainSceneContext& ctx, engine::Node& board);
 void BuildRecruitPage(MainSceneContext& ctx, engine::Node& board);  // before the check-in page
 void BuildCheckInPage(MainSceneContext& ctx, engine::Node& board);

@@ -79,32 +79,13 @@ void BuildPublicDetailPage(MainSceneContext& ctx, engine::Node& board) {
     detail.publicBuild = ctx.outsideBuild;
     PublicBuildTime& time = *ctx.outsideBuild->buildTime;
     detail.buildTypeName = &Label(board, "Building", At({0.5f, 1}, {0, -120}, {700, 80}), "", 56);
-    Localized(board, "TimeCaption", At({0.5f, 1}, {0, -220}, {700, 60}), "buildDetail.timeLeft", 40,
-              engine::Color::FromBytes(150, 110, 90));
-    time.timeSpeedUpUiText =
-        &Label(board, "Time", At({0.5f, 1}, {0, -300}, {700, 100}), "00:00:00", 80);
-    engine::Image& frame =
-        Picture(board, "Progress", At({0.5f, 1}, {0, -420}, {700, 50}), "ui/progress_frame", true);
-    engine::Image& fill = Picture(frame.GetNode(), "Fill", Fill(4, 4, 4, 4), "ui/progress_fill");
-    fill.SetFill(engine::FillMethod::kHorizontal);
-    fill.SetFillAmount(0);
-    time.timeSpeedUpProgress = &fill;
-    time.progressText = &Label(board, "Percent", At({0.5f, 1}, {0, -490}, {300, 60}), "0%", 42);
-    engine::Button& diamonds =
-        ButtonNode(board, "Diamond", At({0.5f, 0}, {-210, 60}, {380, 120}, {0.5f, 0}),
-                   "ui/button_blue", "", [&detail] { detail.SpeedUpBtn(false); });
-    Picture(diamonds.GetNode(), "Icon", At({0, 0.5f}, {40, 6}, {72, 72}, {0, 0.5f}),
-            "ui/icon_diamond");
-    detail.diamondText =
-        &Label(diamonds.GetNode(), "Price", Fill(120, 14, 24, 10), "0", 52, kWhite);
-    detail.diamondBtn = &diamonds;
-    // The advert service pays the reward into SpeedUpBtn(true) once the advert was watched.
-    engine::Button& ad = ButtonNode(board, "Ad", At({0.5f, 0}, {210, 60}, {380, 120}, {0.5f, 0}),
-                                    "ui/button_orange", "buildDetail.ad", {});
-    // The waiting badge sits on the corner, clear of the caption.
-    engine::Image& adLoad =
-        Picture(ad.GetNode(), "AdLoad", At({1, 1}, {18, 18}, {48, 48}, {1, 1}), "ui/icon_ad");
-    ctx.canvas->adBtn.push_back({&ad, &adLoad.GetNode()});
+    const FinishNowBoard body =
+        BuildFinishNowBoard(ctx, board, [&detail] { detail.SpeedUpBtn(false); });
+    time.timeSpeedUpUiText = &body.timeLeft;
+    time.timeSpeedUpProgress = &body.progress;
+    time.progressText = &body.percent;
+    detail.diamondText = &body.diamondPrice;
+    detail.diamondBtn = &body.diamonds;
 }
 
 void BuildDiningUpgradePage(engine::Node& board) {
